@@ -1,0 +1,75 @@
+// Tests of the no-repeat bag: cycles without repetition and repeatable, portable seeded draws.
+#include "engine/NoRepeatPicker.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace tessivane::engine {
+namespace {
+
+std::vector<int> DrawMany(NoRepeatPicker& picker, int draws, int lo, int hi) {
+    std::vector<int> numbers;
+    for (int i = 0; i < draws; ++i) {
+        numbers.push_back(picker.Draw(lo, hi));
+    }
+    return numbers;
+}
+
+std::vector<int> Sorted(std::vector<int> numbers) {
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+TEST(NoRepeatPickerTest, EveryCycleHandsOutEachNumberOnce) {
+    std::vector<int> oneToSeven(7);
+    std::iota(oneToSeven.begin(), oneToSeven.end(), 1);
+    for (int mode = 0; mode < 2; ++mode) {
+        NoRepeatPicker picker;
+        if (mode == 1) {
+            picker.UseFixedSeed(42);
+        }
+        const std::vector<int> numbers = DrawMany(picker, 21, 1, 7);
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            const std::vector<int> part(numbers.begin() + cycle * 7, numbers.begin() + cycle * 7 + 7);
+            EXPECT_EQ(Sorted(part), oneToSeven) << "mode " << mode << " cycle " << cycle;
+        }
+    }
+}
+
+TEST(NoRepeatPickerTest, ResetStartsANewCycleAndAnotherRangeWaitsForTheEmptyBag) {
+    NoRepeatPicker picker;
+    picker.UseFixedSeed(7);
+    const int first = picker.Draw(1, 2);
+    const int second = picker.Draw(5, 6);  // the bag still holds a number of 1..2
+    EXPECT_EQ(first + second, 3);
+    EXPECT_GE(picker.Draw(5, 6), 5);
+    picker.Reset();
+    EXPECT_LE(picker.Draw(1, 1), 1);
+    EXPECT_EQ(picker.Draw(3, 2), 0);  // an empty range
+}
+
+TEST(NoRepeatPickerTest, SameSeedGivesSameDraws) {
+    NoRepeatPicker a;
+    NoRepeatPicker b;
+    a.UseFixedSeed(2024);
+    b.UseFixedSeed(2024);
+    EXPECT_EQ(DrawMany(a, 50, 1, 13), DrawMany(b, 50, 1, 13));
+}
+
+TEST(DrawBelowTest, DependsOnlyOnTheRawGeneratorOutput) {
+    // The first output of a generator with the standard's default seed 5489 is fixed by the
+    // standard: 14514284786278117030.
+    std::mt19937_64 generator;
+    EXPECT_EQ(DrawBelow(generator, 10), 14514284786278117030ULL % 10);
+    std::mt19937_64 again;
+    EXPECT_EQ(DrawBelow(again, 1), 0U);
+    for (int i = 0; i < 1000; ++i) {
+        EXPECT_LT(DrawBelow(generator, 3), 3U);
+    }
+}
+
+}  // namespace
+}  // namespace tessivane::engine
