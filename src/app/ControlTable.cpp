@@ -44,31 +44,49 @@ QWidget* CreateSeparator(QWidget* parent) {
 
 QWidget* CreateWidget(const ControlRow& row, QWidget* parent) {
     switch (row.kind) {
-        case ControlKind::Label:
-        case ControlKind::Heading:
+        case WidgetKind::Label:
+        case WidgetKind::Heading:
             return new QLabel(row.content.toString(), parent);
-        case ControlKind::Separator:
+        case WidgetKind::Separator:
             return CreateSeparator(parent);
-        case ControlKind::CheckBox:
+        case WidgetKind::CheckBox:
             return new QCheckBox(row.content.toString(), parent);
-        case ControlKind::LineEdit:
+        case WidgetKind::LineEdit:
             return CreateLineEdit(row, parent);
-        case ControlKind::ComboBox:
+        case WidgetKind::ComboBox:
             return CreateComboBox(row, parent);
-        case ControlKind::Button:
+        case WidgetKind::Button:
             return CreateButton(row, parent);
     }
     return new QWidget(parent);
 }
 
+// An option's check box is captioned with its settings key, which is how its state is saved.
+ControlRow WithOptionNames(ControlRow row, QString& name, QString& content) {
+    if (!row.option) {
+        return row;
+    }
+    const settings::OptionRow& option = settings::Row(*row.option);
+    name = FromUtf8(option.control);
+    if (option.kind == settings::ControlKind::CheckBox) {
+        content = FromUtf8(option.key->utf8());
+        row.content = content;
+    }
+    row.name = name;
+    return row;
+}
+
 }  // namespace
 
-QWidget* CreateControl(const ControlRow& row, QWidget* parent) {
+QWidget* CreateControl(const ControlRow& given, QWidget* parent) {
+    QString name;
+    QString content;
+    const ControlRow row = WithOptionNames(given, name, content);
     QWidget* widget = CreateWidget(row, parent);
     widget->setObjectName(row.name.toString());
     widget->setGeometry(row.place);
-    if (row.pixelSize != kNormalPixels || row.bold || row.kind == ControlKind::Heading) {
-        widget->setFont(UiFont(row.pixelSize, row.bold || row.kind == ControlKind::Heading));
+    if (row.pixelSize != kNormalPixels || row.bold || row.kind == WidgetKind::Heading) {
+        widget->setFont(UiFont(row.pixelSize, row.bold || row.kind == WidgetKind::Heading));
     }
     return widget;
 }

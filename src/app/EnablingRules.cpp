@@ -6,36 +6,35 @@
 #include <QLineEdit>
 
 namespace tessivane::app {
-namespace {
 
-constexpr int kFirstLineItem = 2;  // 文件内容首行
-
-}  // namespace
+using settings::OptionId;
 
 void SyncDropFirstLine(const OptionControls& c) {
-    c.dropFirstLine->setEnabled(c.titleSource->currentIndex() == kFirstLineItem);
+    const int item = c.List(OptionId::titleSource)->currentIndex();
+    c.CheckBox(OptionId::dropFirstLine)
+        ->setEnabled(item == static_cast<int>(settings::TitleSource::FirstLine));
 }
 
 void SyncCutControls(const OptionControls& c) {
-    const bool on = c.cutBetween->isChecked();
-    c.keepWhenCutEmpty->setEnabled(on);
-    c.cutLeft->setEnabled(on);
-    c.cutRight->setEnabled(on);
+    const bool on = c.CheckBox(OptionId::cutBetween)->isChecked();
+    c.CheckBox(OptionId::keepWhenCutEmpty)->setEnabled(on);
+    c.EditBox(OptionId::cutLeft)->setEnabled(on);
+    c.EditBox(OptionId::cutRight)->setEnabled(on);
 }
 
 void SyncExtensionBox(const OptionControls& c) {
-    c.extension->setEnabled(c.useExtension->isChecked());
+    c.EditBox(OptionId::extension)->setEnabled(c.CheckBox(OptionId::useExtension)->isChecked());
 }
 
 void SyncRewriteControls(const OptionControls& c) {
-    const bool on = c.rewriteTitle->isChecked();
-    c.matchText->setEnabled(on);
-    c.replaceText->setEnabled(on);
-    c.useRegex->setEnabled(on);
+    const bool on = c.CheckBox(OptionId::rewriteTitle)->isChecked();
+    c.EditBox(OptionId::matchText)->setEnabled(on);
+    c.EditBox(OptionId::replaceText)->setEnabled(on);
+    c.CheckBox(OptionId::useRegex)->setEnabled(on);
 }
 
 void SyncPageSizeBox(const OptionControls& c) {
-    c.pageSize->setEnabled(c.writeIndex->isChecked());
+    c.EditBox(OptionId::pageSize)->setEnabled(c.CheckBox(OptionId::writeIndex)->isChecked());
 }
 
 void SyncAll(const OptionControls& c) {
@@ -47,11 +46,16 @@ void SyncAll(const OptionControls& c) {
 }
 
 void ConnectEnablingRules(const OptionControls& c, QObject* context) {
-    QObject::connect(c.titleSource, &QComboBox::activated, context, [c] { SyncDropFirstLine(c); });
-    QObject::connect(c.cutBetween, &QCheckBox::clicked, context, [c] { SyncCutControls(c); });
-    QObject::connect(c.useExtension, &QCheckBox::clicked, context, [c] { SyncExtensionBox(c); });
-    QObject::connect(c.rewriteTitle, &QCheckBox::clicked, context, [c] { SyncRewriteControls(c); });
-    QObject::connect(c.writeIndex, &QCheckBox::clicked, context, [c] { SyncPageSizeBox(c); });
+    QObject::connect(c.List(OptionId::titleSource), &QComboBox::activated, context,
+                     [c] { SyncDropFirstLine(c); });
+    QObject::connect(c.CheckBox(OptionId::cutBetween), &QCheckBox::clicked, context,
+                     [c] { SyncCutControls(c); });
+    QObject::connect(c.CheckBox(OptionId::useExtension), &QCheckBox::clicked, context,
+                     [c] { SyncExtensionBox(c); });
+    QObject::connect(c.CheckBox(OptionId::rewriteTitle), &QCheckBox::clicked, context,
+                     [c] { SyncRewriteControls(c); });
+    QObject::connect(c.CheckBox(OptionId::writeIndex), &QCheckBox::clicked, context,
+                     [c] { SyncPageSizeBox(c); });
 }
 
 }  // namespace tessivane::app

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/GbkQString.h"
+#include "app/ImportCaptions.h"
 #include "app/WindowHost.h"
 #include "engine/FolderListing.h"
 
@@ -13,10 +14,6 @@ namespace tessivane::app {
 using namespace Qt::StringLiterals;
 namespace {
 
-constexpr QStringView kFilesIdle = u"选择文件导入";
-constexpr QStringView kFolderIdle = u" 选择目录导入";
-constexpr QStringView kStarting = u"正在初始化..";
-constexpr QStringView kStopping = u"正在停止...";
 constexpr QStringView kFilesTitle = u"请选择文件：";
 constexpr QStringView kFilesFilter = u"htm;html文件 (*.htm *.html);;txt文件 (*.txt);;全部文件 (*)";
 constexpr QStringView kFolderTitle = u"请选择文件夹：";
@@ -65,8 +62,8 @@ void ImportCommands::ImportFolder() {
     }
     // The listing hands events over; presses of either import button meanwhile are ignored.
     listing_ = true;
-    const engine::ArticleList list =
-        engine::ListFolderFiles(ToPath(folder), ToGbk(c_.folderFilter->text()), HandPendingEvents);
+    const engine::ArticleList list = engine::ListFolderFiles(
+        ToPath(folder), ToGbk(c_.EditBox(settings::OptionId::folderFilter)->text()), HandPendingEvents);
     listing_ = false;
     if (std::exchange(listingCancelled_, false)) {
         return;

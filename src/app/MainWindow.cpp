@@ -11,12 +11,13 @@
 #include "app/GbkQString.h"
 #include "app/HeaderStrip.h"
 #include "app/HelpText.h"
+#include "app/OptionValues.h"
 #include "app/PlaceholderButtons.h"
 #include "app/TemplateTabs.h"
 #include "app/UiFont.h"
 #include "app/WindowHost.h"
 #include "app/WindowOptions.h"
-#include "app/WindowSettings.h"
+#include "settings/SavedSettings.h"
 
 namespace tessivane::app {
 using namespace Qt::StringLiterals;
@@ -45,7 +46,7 @@ MainWindow::MainWindow(AppObjects& objects, Dialogs& dialogs) : objects_(objects
     SetUpWindow();
     CreateControls();
     ConnectCommands();
-    setWindowTitle(FromGbk(engine::kProductTitle));
+    setWindowTitle(FromUtf8(engine::kProductTitle.utf8()));
     LoadSettings();
 }
 
@@ -66,7 +67,7 @@ void MainWindow::CreateControls() {
             [this](const QUrl& url) { dialogs_.OpenAddress(url); });
     connect(header, &HeaderStrip::helpRequested, this, &MainWindow::ShowHelp);
     connect(header, &HeaderStrip::saveRequested, this, &MainWindow::SaveAndConfirm);
-    CreateControl({ControlKind::Separator, names::kSeparator, kSeparatorPlace, {}}, this);
+    CreateControl({WidgetKind::Separator, names::kSeparator, kSeparatorPlace, {}}, this);
     CreatePlaceholderButtons(this, [this](const QString& name) { InsertPlaceholder(name); });
     templates_ = new TemplateTabs(this);
     controls_ = CreateOptionControls(this);
@@ -88,15 +89,14 @@ void MainWindow::ConnectCommands() {
 }
 
 void MainWindow::LoadSettings() {
-    settings::SavedOptions options = settings::DesignedOptions();
+    settings::GenerationOptions options = settings::DesignedOptions();
     settings::LoadSettings(*objects_.store, objects_.settingsFolder, options);
-    ShowSavedOptions(options, *templates_, controls_);
+    ShowOptions(options, controls_);
     SyncAll(controls_);
 }
 
 void MainWindow::SaveSettings() {
-    settings::SaveSettings(*objects_.store, objects_.settingsFolder,
-                           ReadSavedOptions(*templates_, controls_));
+    settings::SaveSettings(*objects_.store, objects_.settingsFolder, ReadOptions(controls_));
 }
 
 void MainWindow::InsertPlaceholder(const QString& name) {
@@ -113,9 +113,9 @@ void MainWindow::SaveAndConfirm() {
 }
 
 void MainWindow::RunGeneration(const engine::ArticleList& list) {
-    WindowOptions options(*templates_, controls_);
+    WindowOptions options(controls_);
     WindowHost host(*this, dialogs_, objects_.stopRequested, closePending_);
-    engine::RunContext context{options, host, *objects_.regex, std::nullopt, std::nullopt};
+    engine::RunContext context{.options = options, .host = host, .regex = *objects_.regex};
     engine::RunGeneration(list, context);
 }
 

@@ -9,11 +9,15 @@
 #include "app/ControlNames.h"
 #include "app/ControlTable.h"
 #include "app/DigitKeyFilter.h"
+#include "app/ImportCaptions.h"
+#include "app/OptionValues.h"
+#include "app/TemplateTabs.h"
 
 namespace tessivane::app {
 namespace {
 
-using enum ControlKind;
+using enum WidgetKind;
+using settings::OptionId;
 namespace n = names;
 
 constexpr int kEncodingPixels = 15;
@@ -23,55 +27,65 @@ constexpr int kImportPixels = 19;
 constexpr ControlRow kRows[] = {
     {Heading, n::kTitleHeading, {8, 440, 377, 24}, u"标题处理参数："},
     {Label, n::kTitleSourceLabel, {11, 480, 69, 20}, u"标题来源："},
-    {ComboBox, n::kTitleSource, {83, 480, 222, 20}, u"文件名|<title>网页标题</title>|文件内容首行"},
-    {CheckBox, n::kDropFirstLine, {318, 480, 72, 20}, u"去掉首行"},
-    {CheckBox, n::kRewriteTitle, {11, 512, 80, 24}, u"替换标题"},
-    {LineEdit, n::kMatchText, {83, 512, 100, 24}, u"(.+)[_-].*"},
+    OptionRow(OptionId::titleSource, {83, 480, 222, 20}, u"文件名|<title>网页标题</title>|文件内容首行"),
+    OptionRow(OptionId::dropFirstLine, {318, 480, 72, 20}),
+    OptionRow(OptionId::rewriteTitle, {11, 512, 80, 24}),
+    OptionRow(OptionId::matchText, {83, 512, 100, 24}),
     {Label, n::kToLabel, {186, 512, 16, 24}, u"到"},
-    {LineEdit, n::kReplaceText, {204, 512, 100, 24}, u"$1"},
-    {CheckBox, n::kUseRegex, {318, 512, 72, 24}, u"使用正则"},
+    OptionRow(OptionId::replaceText, {204, 512, 100, 24}),
+    OptionRow(OptionId::useRegex, {318, 512, 72, 24}),
     {Label, n::kEncodingLabel, {424, 440, 72, 23}, u"文件编码：", kEncodingPixels},
-    {ComboBox, n::kEncoding, {504, 440, 102, 23}, u"ANSI(GBK)|UTF-8|Unicode", kEncodingPixels},
+    OptionRow(OptionId::encoding, {504, 440, 102, 23}, u"ANSI(GBK)|UTF-8|Unicode", kEncodingPixels),
     {Heading, n::kContentHeading, {8, 552, 377, 24}, u"内容处理参数："},
-    {CheckBox, n::kCutBetween, {11, 584, 101, 20}, u"截取中间内容"},
-    {CheckBox, n::kKeepWhenCutEmpty, {238, 584, 141, 20}, u"截取为空时返回原内容"},
+    OptionRow(OptionId::cutBetween, {11, 584, 101, 20}),
+    OptionRow(OptionId::keepWhenCutEmpty, {238, 584, 141, 20}),
     {Label, n::kCutLeftLabel, {27, 608, 56, 24}, u"左边内容："},
-    {LineEdit, n::kCutLeft, {88, 608, 104, 24}, u"<body>"},
+    OptionRow(OptionId::cutLeft, {88, 608, 104, 24}),
     {Label, n::kCutRightLabel, {219, 608, 56, 24}, u"右边内容："},
-    {LineEdit, n::kCutRight, {280, 608, 104, 24}, u"</body>"},
-    {Button, n::kImportFiles, {421, 472, 187, 41}, u"选择文件导入", kImportPixels, true},
-    {Button, n::kImportFolder, {421, 515, 187, 41}, u" 选择目录导入", kImportPixels, true, Qt::AlignLeft},
-    {LineEdit, n::kFolderFilter, {563, 524, 38, 24}, u"*.txt", kNormalPixels, false, Qt::AlignCenter},
-    {CheckBox, n::kUseExtension, {421, 583, 131, 24}, u"生成文件的扩展名："},
-    {LineEdit, n::kExtension, {552, 583, 56, 24}, u"htm", kNormalPixels, false, Qt::AlignCenter},
-    {CheckBox, n::kWriteIndex, {421, 608, 131, 24}, u"生成文章系统首页："},
-    {LineEdit, n::kPageSize, {552, 608, 56, 24}, u"50", kNormalPixels, false, Qt::AlignCenter},
+    OptionRow(OptionId::cutRight, {280, 608, 104, 24}),
+    {Button, n::kImportFiles, {421, 472, 187, 41}, kFilesIdle, kImportPixels, true},
+    {Button, n::kImportFolder, {421, 515, 187, 41}, kFolderIdle, kImportPixels, true, Qt::AlignLeft},
+    OptionRow(OptionId::folderFilter, {563, 524, 38, 24}, {}, kNormalPixels, Qt::AlignCenter),
+    OptionRow(OptionId::useExtension, {421, 583, 131, 24}),
+    OptionRow(OptionId::extension, {552, 583, 56, 24}, {}, kNormalPixels, Qt::AlignCenter),
+    OptionRow(OptionId::writeIndex, {421, 608, 131, 24}),
+    OptionRow(OptionId::pageSize, {552, 608, 56, 24}, {}, kNormalPixels, Qt::AlignCenter),
 };
-
-OptionControls FindOptionControls(const QWidget& w) {
-    return {Child<QComboBox>(w, n::kTitleSource),      Child<QCheckBox>(w, n::kDropFirstLine),
-            Child<QCheckBox>(w, n::kRewriteTitle),     Child<QLineEdit>(w, n::kMatchText),
-            Child<QLineEdit>(w, n::kReplaceText),      Child<QCheckBox>(w, n::kUseRegex),
-            Child<QComboBox>(w, n::kEncoding),         Child<QCheckBox>(w, n::kCutBetween),
-            Child<QCheckBox>(w, n::kKeepWhenCutEmpty), Child<QLineEdit>(w, n::kCutLeft),
-            Child<QLineEdit>(w, n::kCutRight),         Child<QPushButton>(w, n::kImportFiles),
-            Child<QPushButton>(w, n::kImportFolder),   Child<QLineEdit>(w, n::kFolderFilter),
-            Child<QCheckBox>(w, n::kUseExtension),     Child<QLineEdit>(w, n::kExtension),
-            Child<QCheckBox>(w, n::kWriteIndex),       Child<QLineEdit>(w, n::kPageSize)};
-}
 
 }  // namespace
 
+OptionControls::OptionControls(const QWidget& window)
+    : importFiles(Child<QPushButton>(window, n::kImportFiles)),
+      importFolder(Child<QPushButton>(window, n::kImportFolder)) {
+    for (const settings::OptionRow& row : settings::kOptionRows) {
+        controls_[static_cast<std::size_t>(row.id)] = window.findChild<QWidget*>(ControlName(row.id));
+    }
+    templates_ = static_cast<TemplateTabs*>(controls_[static_cast<std::size_t>(OptionId::templateIndex)]);
+}
+
+QCheckBox* OptionControls::CheckBox(settings::OptionId id) const {
+    return static_cast<QCheckBox*>(controls_[static_cast<std::size_t>(id)]);
+}
+
+QComboBox* OptionControls::List(settings::OptionId id) const {
+    return static_cast<QComboBox*>(controls_[static_cast<std::size_t>(id)]);
+}
+
+QLineEdit* OptionControls::EditBox(settings::OptionId id) const {
+    return static_cast<QLineEdit*>(controls_[static_cast<std::size_t>(id)]);
+}
+
 OptionControls CreateOptionControls(QWidget* window) {
     CreateControls(kRows, window);
-    OptionControls controls = FindOptionControls(*window);
-    controls.titleSource->setCurrentIndex(1);
-    controls.encoding->setCurrentIndex(0);
-    for (QCheckBox* ticked :
-         {controls.dropFirstLine, controls.useRegex, controls.cutBetween, controls.keepWhenCutEmpty}) {
-        ticked->setChecked(true);
+    const OptionControls controls(*window);
+    const settings::GenerationOptions initial;
+    for (const settings::OptionRow& row : settings::kOptionRows) {
+        if (row.kind != settings::ControlKind::Tabs) {
+            ShowOption(controls, row.id, engine::ValueOf(initial, row.id));
+        }
     }
-    controls.pageSize->installEventFilter(new DigitKeyFilter(controls.pageSize));
+    QLineEdit* pageSize = controls.EditBox(OptionId::pageSize);
+    pageSize->installEventFilter(new DigitKeyFilter(pageSize));
     return controls;
 }
 

@@ -1,6 +1,11 @@
 // The option controls the run reads, the two import buttons and the folder filter on the second.
 #pragma once
 
+#include <array>
+#include <iterator>
+
+#include "settings/OptionTable.h"
+
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -9,29 +14,32 @@ class QWidget;
 
 namespace tessivane::app {
 
-struct OptionControls {
-    QComboBox* titleSource;
-    QCheckBox* dropFirstLine;
-    QCheckBox* rewriteTitle;
-    QLineEdit* matchText;
-    QLineEdit* replaceText;
-    QCheckBox* useRegex;
-    QComboBox* encoding;
-    QCheckBox* cutBetween;
-    QCheckBox* keepWhenCutEmpty;
-    QLineEdit* cutLeft;
-    QLineEdit* cutRight;
-    QPushButton* importFiles;
-    QPushButton* importFolder;
-    QLineEdit* folderFilter;
-    QCheckBox* useExtension;
-    QLineEdit* extension;
-    QCheckBox* writeIndex;
-    QLineEdit* pageSize;
+class TemplateTabs;
+
+/// The window's option controls by the option each holds, the template editor (whose current tab
+/// is an option too), and the two import buttons.
+class OptionControls {
+public:
+    OptionControls() = default;
+    /// Finds the controls the window created.
+    explicit OptionControls(const QWidget& window);
+
+    QCheckBox* CheckBox(settings::OptionId id) const;
+    QComboBox* List(settings::OptionId id) const;
+    QLineEdit* EditBox(settings::OptionId id) const;
+    TemplateTabs* Templates() const { return templates_; }
+
+    QPushButton* importFiles = nullptr;
+    QPushButton* importFolder = nullptr;
+
+private:
+    TemplateTabs* templates_ = nullptr;
+    std::array<QWidget*, std::size(settings::kOptionRows)> controls_{};
 };
 
-/// Creates the title, content, import and output controls on the window with their designed
-/// contents; the page-size box refuses typed characters other than digits and "-".
+/// Creates the title, content, import and output controls on the window, each at its option's
+/// initial value; the page-size box refuses typed characters other than digits and "-". The
+/// template editor must be there already.
 OptionControls CreateOptionControls(QWidget* window);
 
 }  // namespace tessivane::app

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "app/ControlNames.h"
+#include "app/ControlTable.h"
 #include "app/GbkQString.h"
 
 namespace tessivane::app {
@@ -48,7 +49,7 @@ QFrame* CreatePanel(QWidget* parent) {
 }  // namespace
 
 TemplateTabs::TemplateTabs(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
-    setObjectName(names::kTemplateTabs.toString());
+    setObjectName(ControlName(settings::OptionId::templateIndex));
     setGeometry(kPlace);
     CreatePanel(this);
     for (int i = 0; i < kCount; ++i) {

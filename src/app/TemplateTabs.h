@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "settings/OptionTable.h"
+
 class QPlainTextEdit;
 class QTabBar;
 
@@ -13,7 +15,7 @@ namespace tessivane::app {
 
 class TemplateTabs final : public QWidget {
 public:
-    static constexpr int kCount = 5;
+    static constexpr int kCount = settings::kTemplateCount;
 
     explicit TemplateTabs(QWidget* parent);
 

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 
 #include "app/GbkQString.h"
+#include "engine/RunReport.h"
 
 namespace tessivane::app {
 
@@ -21,11 +22,11 @@ void WindowHost::SetWindowTitle(const std::string& title) {
     window_.setWindowTitle(FromGbk(title));
 }
 
-engine::ReportAnswer WindowHost::AskReport(const std::string& message) {
+engine::ReportAnswer WindowHost::AskReport(const engine::ReportParts& report) {
     if (closePending_) {
         return engine::ReportAnswer::Cancel;
     }
-    return dialogs_.AskYesNoCancel(FromGbk(message));
+    return dialogs_.AskYesNoCancel(FromGbk(engine::ReportMessage(report)));
 }
 
 void WindowHost::OpenFolder(const std::filesystem::path& folder) {

@@ -19,7 +19,7 @@ public:
 
     void HandlePendingEvents() override;
     void SetWindowTitle(const std::string& title) override;
-    engine::ReportAnswer AskReport(const std::string& message) override;
+    engine::ReportAnswer AskReport(const engine::ReportParts& report) override;
     void OpenFolder(const std::filesystem::path& folder) override;
     void CopyToClipboard(const std::string& text) override;
     bool StopRequested() override { return stopRequested_; }

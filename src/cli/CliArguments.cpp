@@ -65,8 +65,7 @@ std::string OneLine(std::string_view text) {
     return line;
 }
 
-std::optional<CliArguments> ParseArguments(const std::vector<std::string>& argv, std::ostream& out,
-                                           std::ostream& err, int& exitCode) {
+ParsedArguments ParseArguments(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
     CLI::App app{
         "Turns article files into a small, linked static web site.\n"
         "  tessivane-cli [options] FILE...\n  tessivane-cli [options] --folder DIR",
@@ -79,23 +78,19 @@ std::optional<CliArguments> ParseArguments(const std::vector<std::string>& argv,
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
-        exitCode = kExitDone;
-        return std::nullopt;
+        return {std::nullopt, kExitDone};
     } catch (const CLI::ParseError& error) {
         err << "tessivane-cli: " << OneLine(error.what()) << "\n";
-        exitCode = kExitUsage;
-        return std::nullopt;
+        return {std::nullopt, kExitUsage};
     }
-    exitCode = kExitUsage;
     if (!SplitSets(sets, args, err) || !RefuseDashedFiles(argv, args, err)) {
-        return std::nullopt;
+        return {std::nullopt, kExitUsage};
     }
     if (args.folder.has_value() == !args.files.empty()) {
         err << "tessivane-cli: give either FILE... or --folder DIR (see --help)\n";
-        return std::nullopt;
+        return {std::nullopt, kExitUsage};
     }
-    exitCode = kExitDone;
-    return args;
+    return {std::move(args), kExitDone};
 }
 
 }  // namespace tessivane::cli

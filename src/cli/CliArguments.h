@@ -35,9 +35,14 @@ enum ExitCode { kExitDone = 0, kExitWriteFailed = 1, kExitUsage = 2 };
 /// message quoting what the user typed stays on one line.
 std::string OneLine(std::string_view text);
 
-/// Parses argv; on --help prints the usage and gives kExitDone, on a bad usage prints one line
-/// to err and gives kExitUsage. A value means the run may go on.
-std::optional<CliArguments> ParseArguments(const std::vector<std::string>& argv, std::ostream& out,
-                                           std::ostream& err, int& exitCode);
+/// What parsing gave: the request to carry out, or none and the status to end with.
+struct ParsedArguments {
+    std::optional<CliArguments> request;
+    int exitCode = kExitDone;
+};
+
+/// Parses argv; on --help prints the usage and ends with kExitDone, on a bad usage prints one
+/// line to err and ends with kExitUsage.
+ParsedArguments ParseArguments(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);
 
 }  // namespace tessivane::cli

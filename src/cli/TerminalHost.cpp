@@ -5,6 +5,7 @@
 
 #include "engine/RunReport.h"
 #include "platform/Clock.h"
+#include "platform/CodePage.h"
 
 namespace tessivane::cli {
 namespace {
@@ -45,8 +46,8 @@ void TerminalHost::ArticleDone(int done, int count) {
     err_.flush();
 }
 
-engine::ReportAnswer TerminalHost::AskReport(const std::string& message) {
-    report_ = ReportWithoutQuestion(message);
+engine::ReportAnswer TerminalHost::AskReport(const engine::ReportParts& report) {
+    report_ = report;
     return open_ ? engine::ReportAnswer::Yes : engine::ReportAnswer::Cancel;
 }
 
@@ -54,15 +55,14 @@ void TerminalHost::OpenFolder(const std::filesystem::path& folder) {
     engine::OpenOutputFolder(folder);
 }
 
-std::string ReportWithoutQuestion(const std::string& message) {
-    const auto question = message.rfind("\r\n\r\n");
-    std::string report = message.substr(0, question);
+std::string ReportForTerminal(const engine::ReportParts& report) {
+    const std::string statement = platform::GbkToUtf8(engine::ReportStatement(report));
     std::string out;
-    for (std::size_t i = 0; i < report.size(); ++i) {
-        if (report[i] == '\r' && i + 1 < report.size() && report[i + 1] == '\n') {
+    for (std::size_t i = 0; i < statement.size(); ++i) {
+        if (statement[i] == '\r' && i + 1 < statement.size() && statement[i + 1] == '\n') {
             continue;  // the terminal wants bare line feeds
         }
-        out.push_back(report[i]);
+        out.push_back(statement[i]);
     }
     return out;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -15,11 +16,11 @@ public:
     TerminalHost(std::ostream& err, bool progress, bool open);
 
     void ArticleDone(int done, int count) override;
-    engine::ReportAnswer AskReport(const std::string& message) override;
+    engine::ReportAnswer AskReport(const engine::ReportParts& report) override;
     void OpenFolder(const std::filesystem::path& folder) override;
 
-    /// The report as the run gave it, GBK, without the question about the buttons.
-    const std::string& Report() const { return report_; }
+    /// The report the run gave; nothing before the run's end.
+    const std::optional<engine::ReportParts>& Report() const { return report_; }
 
 private:
     std::ostream& err_;
@@ -27,10 +28,10 @@ private:
     bool open_;
     std::uint64_t startTick_;
     std::uint64_t lastDrawTick_ = 0;
-    std::string report_;
+    std::optional<engine::ReportParts> report_;
 };
 
-/// The report without its closing question, which belongs to the window's message box.
-std::string ReportWithoutQuestion(const std::string& message);
+/// The report's statement as the terminal shows it: UTF-8, lines ended by LF alone.
+std::string ReportForTerminal(const engine::ReportParts& report);
 
 }  // namespace tessivane::cli

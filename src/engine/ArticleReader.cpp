@@ -1,10 +1,14 @@
 // Reads one source file into the title, output file name and body of its page.
 #include "engine/ArticleReader.h"
 
+#include <utility>
+
+#include "engine/ArticleMemo.h"
 #include "engine/TitleRewrite.h"
 #include "platform/CodePage.h"
-#include "platform/Files.h"
 #include "platform/TextDecoders.h"
+#include "text/FolderPaths.h"
+#include "text/GbkChars.h"
 #include "text/TextPrimitives.h"
 
 namespace tessivane::engine {
@@ -13,33 +17,132 @@ namespace {
 constexpr long long kTitleChars = 200;
 constexpr char kCtrlZ = 26;
 
-std::string TitleFromSource(const std::filesystem::path& path, std::string& body, OptionsSource& options,
-                            const text::EventPump& pump) {
-    const int titleSource = options.titleSource();
-    if (titleSource == 0) {
-        return FileStem(FileNamePart(path));
-    }
-    if (titleSource == 1) {
-        return TitleElementOrStem(body, FileNamePart(path));
-    }
-    return FirstLineTitle(body, options.dropFirstLine(), pump);
-}
-
 bool EndsLine(char byte) {
     return byte == '\n' || byte == '\0' || byte == kCtrlZ;
 }
 
 }  // namespace
 
-ArticleInfo ReadArticle(const std::filesystem::path& path, OptionsSource& options,
-                        pattern::RegexObject& regex, const text::EventPump& pump) {
+// One read of one article; memo is set only when it may answer for this article.
+struct ArticleReader::Step {
+    std::size_t index;
+    const std::filesystem::path& path;
+    ArticleMemo* memo;
+};
+
+ArticleReader::ArticleReader(platform::FileSystem& files, OptionsSource& options, pattern::RegexObject& regex,
+                             text::EventPump pump, ArticleMemo* memo)
+    : files_(files), options_(options), regex_(regex), pump_(std::move(pump)), memo_(memo) {}
+
+ArticleInfo ArticleReader::Read(std::size_t index, const std::filesystem::path& path, Need need) {
+    const Step step{index, path, memo_ != nullptr && memo_->Answers(index) ? memo_ : nullptr};
     ArticleInfo info;
-    const int encoding = options.encoding();
-    info.body = DecodeBody(platform::ReadFileBytes(path), encoding);
-    std::string title = TitleFromSource(path, info.body, options, pump);
-    info.fileName = OutputFileName(FileNamePart(path), options);
-    info.title = RewriteTitle(std::move(title), options, regex);
+    const Encoding encoding = options_.encoding();
+    std::optional<std::string> body;
+    if (need == Need::Body) {
+        body = Decode(step, encoding, false);
+    }
+    std::string title = SourceTitle(step, encoding, body, need == Need::TitleAndNameKeepText);
+    info.fileName = OutputFileName(NamePart(step), options_);
+    info.title = Rewrite(step, std::move(title));
+    if (body) {
+        info.body = std::move(*body);
+    }
     return info;
+}
+
+std::string ArticleReader::Decode(const Step& step, Encoding encoding, bool keep) {
+    if (step.memo != nullptr) {
+        if (std::optional<std::string> kept = step.memo->TakeText(step.index, encoding)) {
+            return std::move(*kept);
+        }
+    }
+    std::string text = DecodeBody(files_.ReadFile(step.path, platform::kNoCap).bytes, encoding);
+    if (step.memo != nullptr && keep) {
+        step.memo->KeepText(step.index, encoding, text);
+    }
+    return text;
+}
+
+// Reads titleSource (and dropFirstLine for a first-line title). With a body, the title is worked
+// out from it, since dropping the first line changes the body; without one, a kept title serves.
+std::string ArticleReader::SourceTitle(const Step& step, Encoding encoding, std::optional<std::string>& body,
+                                       bool keepText) {
+    const TitleSource source = EffectiveTitleSource(options_.titleSource());
+    const bool drop = source == TitleSource::FirstLine && options_.dropFirstLine();
+    if (step.memo != nullptr && !body) {
+        if (const engine::SourceTitle* known = step.memo->FindTitle(step.index, source, encoding)) {
+            Pump(known->pumps);
+            return known->title;
+        }
+    }
+    engine::SourceTitle made{source, encoding, {}, 0};
+    if (source == TitleSource::FileName) {
+        made.title = FileStem(NamePart(step));
+    } else {
+        std::string decoded = body ? std::string() : Decode(step, encoding, keepText);
+        std::string& text = body ? *body : decoded;
+        if (source == TitleSource::TitleElement) {
+            made.title = TitleElementOrStem(text, NamePart(step));
+        } else {
+            made.title = FirstLineTitle(text, drop, [this, &made] {
+                ++made.pumps;
+                Pump(1);
+            });
+        }
+    }
+    if (step.memo == nullptr) {
+        return std::move(made.title);
+    }
+    std::string title = made.title;
+    step.memo->KeepTitle(step.index, std::move(made));
+    return title;
+}
+
+std::string ArticleReader::NamePart(const Step& step) {
+    if (step.memo == nullptr) {
+        return FileNamePart(step.path);
+    }
+    if (const std::string* known = step.memo->FindNamePart(step.index)) {
+        return *known;
+    }
+    std::string namePart = FileNamePart(step.path);
+    step.memo->KeepNamePart(step.index, namePart);
+    return namePart;
+}
+
+std::string ArticleReader::Rewrite(const Step& step, std::string title) {
+    const RewriteChoice choice = ReadRewriteChoice(options_);
+    if (!choice.rewrite) {
+        return title;
+    }
+    if (step.memo != nullptr) {
+        if (const std::string* known = step.memo->FindRewrite(step.index, choice)) {
+            return *known;
+        }
+    }
+    std::string rewritten = ApplyRewrite(std::move(title), choice, regex_);
+    if (step.memo != nullptr) {
+        step.memo->KeepRewrite(step.index, choice, rewritten);
+    }
+    return rewritten;
+}
+
+void ArticleReader::Pump(int times) const {
+    for (int i = 0; i < times && pump_; ++i) {
+        pump_();
+    }
+}
+
+ArticleInfo ReadArticle(const std::filesystem::path& path, OptionsSource& options,
+                        pattern::RegexObject& regex, const text::EventPump& pump,
+                        platform::FileSystem& files) {
+    return ArticleReader(files, options, regex, pump).Read(0, path, Need::Body);
+}
+
+TitleSource EffectiveTitleSource(TitleSource source) {
+    return source == TitleSource::FileName || source == TitleSource::TitleElement ? source
+                                                                                  : TitleSource::FirstLine;
 }
 
 std::string TitleElementOrStem(std::string_view body, const std::string& namePart) {
@@ -54,11 +157,11 @@ std::string OutputFileName(std::string namePart, OptionsSource& options) {
     return namePart;
 }
 
-std::string DecodeBody(std::string_view bytes, int encoding) {
+std::string DecodeBody(std::string_view bytes, Encoding encoding) {
     switch (encoding) {
-        case 1:
+        case Encoding::Utf8:
             return platform::Utf8ToText(bytes);
-        case 2:
+        case Encoding::Utf16:
             return platform::Utf16ToText(bytes);
         default:
             return platform::BytesToText(bytes);
@@ -106,6 +209,8 @@ std::string FirstLineTitle(std::string& body, bool drop, const text::EventPump& 
     return title;
 }
 
+// Not the text stepping: here a CR or an LF, like a byte of a double-byte character, is half of
+// a two-byte unit, so a CR LF pair counts as one character.
 std::string LeftChars(std::string_view text, long long n) {
     if (n <= 0) {
         return {};
@@ -113,8 +218,7 @@ std::string LeftChars(std::string_view text, long long n) {
     long long count = 0;
     bool halfPair = false;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        if (byte > 0x7F || byte == '\r' || byte == '\n') {
+        if (text::IsLeadByte(text[i]) || text[i] == '\r' || text[i] == '\n') {
             halfPair = !halfPair;
             count += halfPair ? 0 : 1;
         } else {

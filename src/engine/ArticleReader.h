@@ -1,11 +1,15 @@
 // Reads one source file into the title, output file name and body of its page.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "engine/GenerationOptions.h"
+#include "engine/OptionsSource.h"
+#include "platform/FileSystem.h"
+#include "platform/LocalDisk.h"
 #include "text/TextOperations.h"
 
 namespace tessivane::pattern {
@@ -14,6 +18,8 @@ class RegexObject;
 
 namespace tessivane::engine {
 
+class ArticleMemo;
+
 /// One source file as its page needs it; all texts GBK.
 struct ArticleInfo {
     std::string title;
@@ -21,10 +27,50 @@ struct ArticleInfo {
     std::string body;
 };
 
-/// Reads and decodes the file afresh and reads its options at this call, so an option changed
-/// between two calls reaches the second. A file that cannot be read gives an empty body.
+/// What a read is for: a page needs the body; a neighbour or a draw needs title and name only,
+/// and the next neighbour's decoded text is worth keeping for the page after, where it is current.
+enum class Need { Body, TitleAndName, TitleAndNameKeepText };
+
+/// The reader's steps, in their order: the body in the chosen encoding, the title from its
+/// source, the output file name, the title rewrite. Each step reads its options when it runs, so
+/// an option changed between two reads reaches the second.
+///
+/// With a memo, a step whose inputs (the options that shape it) are those of an earlier read of
+/// the same article takes that read's result instead of the file, and hands over as many events
+/// as that read did; the options are asked exactly as without it.
+class ArticleReader {
+public:
+    ArticleReader(platform::FileSystem& files, OptionsSource& options, pattern::RegexObject& regex,
+                  text::EventPump pump, ArticleMemo* memo = nullptr);
+
+    /// `index` is the article's place in the run's list, which the memo is kept by.
+    ArticleInfo Read(std::size_t index, const std::filesystem::path& path, Need need);
+
+private:
+    struct Step;
+
+    std::string Decode(const Step& step, Encoding encoding, bool keep);
+    std::string SourceTitle(const Step& step, Encoding encoding, std::optional<std::string>& body,
+                            bool keepText);
+    std::string NamePart(const Step& step);
+    std::string Rewrite(const Step& step, std::string title);
+    void Pump(int times) const;
+
+    platform::FileSystem& files_;
+    OptionsSource& options_;
+    pattern::RegexObject& regex_;
+    text::EventPump pump_;
+    ArticleMemo* memo_;
+};
+
+/// Reads and decodes the file afresh, with every option read at this call. A file that cannot be
+/// read gives an empty body.
 ArticleInfo ReadArticle(const std::filesystem::path& path, OptionsSource& options,
-                        pattern::RegexObject& regex, const text::EventPump& pump = {});
+                        pattern::RegexObject& regex, const text::EventPump& pump = {},
+                        platform::FileSystem& files = platform::LocalDisk());
+
+/// The title source as the reader takes it: no item selected counts as the first line.
+TitleSource EffectiveTitleSource(TitleSource source);
 
 /// Title source 1: the text of the body's first <title> element (tag case ignored), or the file
 /// stem of the name part when there is none or it is empty.
@@ -33,8 +79,8 @@ std::string TitleElementOrStem(std::string_view body, const std::string& namePar
 /// The page's file name from the source's name part; reads useExtension, and extension when on.
 std::string OutputFileName(std::string namePart, OptionsSource& options);
 
-/// The body for an encoding choice: 1 UTF-8, 2 UTF-16 LE, anything else GBK.
-std::string DecodeBody(std::string_view bytes, int encoding);
+/// The body for an encoding: UTF-8, UTF-16 LE, anything else GBK.
+std::string DecodeBody(std::string_view bytes, Encoding encoding);
 
 /// The native file name as a GBK text; a character without a GBK form becomes "?".
 std::string FileNamePart(const std::filesystem::path& path);

@@ -2,21 +2,15 @@
 #include "engine/FolderListing.h"
 
 #include <algorithm>
-#include <system_error>
 
 #include "platform/CodePage.h"
+#include "text/GbkChars.h"
 
 namespace tessivane::engine {
 namespace {
 
-char FoldAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Bytes of the GBK character that starts at `at`: two for a lead byte with a byte after it.
-std::size_t CharLength(std::string_view text, std::size_t at) {
-    return static_cast<unsigned char>(text[at]) >= 0x80 && at + 1 < text.size() ? 2 : 1;
-}
+using text::CharLength;
+using text::FoldAscii;
 
 bool SameChar(std::string_view name, std::size_t at, std::string_view filter, std::size_t filterAt,
               std::size_t length) {
@@ -89,25 +83,22 @@ bool MatchesFilter(std::string_view name, std::string_view filter) {
 }
 
 ArticleList ListFolderFiles(const std::filesystem::path& folder, std::string_view filter,
-                            const text::EventPump& pump) {
-    ArticleList files;
-    std::error_code error;
-    std::filesystem::directory_iterator entries(folder, error);
-    if (error || filter.empty()) {
-        return files;
+                            const text::EventPump& pump, platform::FileSystem& files) {
+    ArticleList listed;
+    if (filter.empty()) {
+        return listed;
     }
-    for (; !error && entries != std::filesystem::directory_iterator(); entries.increment(error)) {
-        std::error_code kindError;
-        if (!entries->is_directory(kindError) &&
-            MatchesFilter(platform::PathToGbk(entries->path().filename()), filter)) {
-            files.push_back(entries->path());
+    files.ListFolder(folder, [&](const platform::FolderEntry& entry) {
+        if (entry.kind != platform::PathKind::Folder &&
+            MatchesFilter(platform::PathToGbk(entry.path.filename()), filter)) {
+            listed.push_back(entry.path);
         }
         if (pump) {
             pump();
         }
-    }
-    std::sort(files.begin(), files.end(), LessByName);
-    return files;
+    });
+    std::sort(listed.begin(), listed.end(), LessByName);
+    return listed;
 }
 
 }  // namespace tessivane::engine

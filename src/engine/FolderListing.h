@@ -5,6 +5,8 @@
 #include <string_view>
 
 #include "engine/RunGeneration.h"
+#include "platform/FileSystem.h"
+#include "platform/LocalDisk.h"
 #include "text/TextOperations.h"
 
 namespace tessivane::engine {
@@ -19,6 +21,7 @@ bool MatchesFilter(std::string_view name, std::string_view filter);
 /// and ties broken by the exact bytes. A folder that cannot be read gives the empty list. The
 /// pump hands pending window events over after each entry.
 ArticleList ListFolderFiles(const std::filesystem::path& folder, std::string_view filter,
-                            const text::EventPump& pump = {});
+                            const text::EventPump& pump = {},
+                            platform::FileSystem& files = platform::LocalDisk());
 
 }  // namespace tessivane::engine

@@ -3,20 +3,15 @@
 
 #include "engine/Placeholders.h"
 #include "platform/CodePage.h"
+#include "platform/GbkText.h"
+#include "text/GbkChars.h"
 #include "text/TextOperations.h"
 
 namespace tessivane::engine {
 namespace {
 
-constexpr std::string_view kListTitle = "\xCE\xC4\xD5\xC2\xC1\xD0\xB1\xED";  // 文章列表
+constinit const platform::GbkText kListTitle{u8"文章列表"};
 constexpr std::string_view kFoot = "</body></html>";
-
-bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    return text::FindForward(a, b, 1, true) == 1;
-}
 
 bool AllDigits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -31,12 +26,12 @@ bool IsIndexPageName(std::string_view name, int pages) {
     if (pages < 1) {
         return false;
     }
-    if (EqualIgnoringAsciiCase(name, IndexPageName(1))) {
+    if (text::EqualFoldingBytes(name, IndexPageName(1))) {
         return true;
     }
     if (name.size() <= kPrefix.size() + kSuffix.size() ||
-        !EqualIgnoringAsciiCase(name.substr(0, kPrefix.size()), kPrefix) ||
-        !EqualIgnoringAsciiCase(name.substr(name.size() - kSuffix.size()), kSuffix)) {
+        !text::EqualFoldingBytes(name.substr(0, kPrefix.size()), kPrefix) ||
+        !text::EqualFoldingBytes(name.substr(name.size() - kSuffix.size()), kSuffix)) {
         return false;
     }
     const std::string_view digits =
@@ -88,7 +83,7 @@ std::string IndexEntry(std::string_view fileName, std::string_view title) {
 }
 
 std::string IndexPageHead(std::string_view templateText, int page) {
-    std::string listTitle(kListTitle);
+    std::string listTitle = kListTitle.str();
     if (page > 1) {
         listTitle.append("(").append(std::to_string(page)).append(")");
     }
@@ -100,8 +95,10 @@ std::string IndexPageHead(std::string_view templateText, int page) {
            pageTitle + "</title>\r\n</head>\r\n<body>";
 }
 
-IndexPages::IndexPages(std::filesystem::path folder, std::string templateText, int count, int pageSize)
-    : folder_(std::move(folder)),
+IndexPages::IndexPages(platform::FileSystem& files, std::filesystem::path folder, std::string templateText,
+                       int count, int pageSize)
+    : files_(files),
+      folder_(std::move(folder)),
       templateText_(std::move(templateText)),
       count_(count),
       pageSize_(pageSize) {}
@@ -120,7 +117,7 @@ void IndexPages::AddEntry(int article, std::string_view fileName, std::string_vi
         return;
     }
     ++entriesOnPage_;
-    if (file_.IsOpen() && !file_.Append(IndexEntry(fileName, title))) {
+    if (file_ && !file_->Append(IndexEntry(fileName, title))) {
         pageFailed_ = true;
     }
     if (entriesOnPage_ < pageSize_) {
@@ -142,21 +139,24 @@ void IndexPages::Finish(bool writeIndex) {
 void IndexPages::OpenPage() {
     pageFailed_ = false;
     const std::string name = IndexPageName(pageNumber_);
-    if (!file_.Create(folder_ / platform::GbkToPath(name))) {
+    file_ = files_.OpenForAppend(folder_ / platform::GbkToPath(name));
+    if (!file_) {
         failedNames_.push_back(name);
         return;
     }
-    pageFailed_ = !file_.Append(IndexPageHead(templateText_, pageNumber_));
+    pageFailed_ = !file_->Append(IndexPageHead(templateText_, pageNumber_));
 }
 
 void IndexPages::ClosePage(bool withFoot) {
-    if (!file_.IsOpen()) {
+    if (!file_) {
         return;
     }
-    if (withFoot && !file_.Append(std::string(pageBar_).append(kFoot))) {
+    if (withFoot && !file_->Append(std::string(pageBar_).append(kFoot))) {
         pageFailed_ = true;
     }
-    if (file_.Close() && !pageFailed_) {
+    const bool closed = file_->Close();
+    file_.reset();
+    if (closed && !pageFailed_) {
         ++pagesWritten_;
     } else {
         failedNames_.push_back(IndexPageName(pageNumber_));

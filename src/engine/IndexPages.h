@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Files.h"
+#include <memory>
+
+#include "platform/FileSystem.h"
 #include "text/TextPrimitives.h"
 
 namespace tessivane::engine {
@@ -35,7 +37,8 @@ std::string IndexPageHead(std::string_view templateText, int page);
 /// wanted at that moment.
 class IndexPages {
 public:
-    IndexPages(std::filesystem::path folder, std::string templateText, int count, int pageSize);
+    IndexPages(platform::FileSystem& files, std::filesystem::path folder, std::string templateText, int count,
+               int pageSize);
 
     void Start(bool writeIndex);
     void AddEntry(int article, std::string_view fileName, std::string_view title, bool writeIndex);
@@ -50,6 +53,7 @@ private:
     void OpenPage();
     void ClosePage(bool withFoot);
 
+    platform::FileSystem& files_;
     std::filesystem::path folder_;
     std::string templateText_;
     int count_;
@@ -57,7 +61,7 @@ private:
     std::string pageBar_;
     int pageNumber_ = 1;
     int entriesOnPage_ = 0;
-    platform::AppendFile file_;
+    std::unique_ptr<platform::AppendFile> file_;  // the page being written
     bool pageFailed_ = false;
     int pagesWritten_ = 0;
     text::TextList failedNames_;

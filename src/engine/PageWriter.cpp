@@ -4,11 +4,10 @@
 #include <system_error>
 #include <utility>
 
-#include "platform/Files.h"
-
 namespace tessivane::engine {
 
-PageWriter::PageWriter(bool background, std::size_t namesKept) : namesKept_(namesKept) {
+PageWriter::PageWriter(platform::FileSystem& files, bool background, std::size_t namesKept)
+    : files_(files), namesKept_(namesKept) {
     if (!background) {
         return;
     }
@@ -33,7 +32,7 @@ PageWriter::~PageWriter() {
 
 void PageWriter::Write(std::filesystem::path path, std::string page, std::string name) {
     if (!writer_.joinable()) {
-        Record(platform::WriteFileBytes(path, page), name);
+        Record(files_.WriteFile(path, page), name);
         return;
     }
     {
@@ -75,7 +74,7 @@ void PageWriter::WriterLoop() {
         queue_.pop_front();
         lock.unlock();
         jobDone_.notify_one();
-        const bool written = platform::WriteFileBytes(job.path, job.page);
+        const bool written = files_.WriteFile(job.path, job.page);
         lock.lock();
         Record(written, job.name);
         --pending_;

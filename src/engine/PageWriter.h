@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/FileSystem.h"
+
 namespace tessivane::engine {
 
 /// What became of the pages handed over since the last Collect.
@@ -28,7 +30,7 @@ public:
 
     /// Keeps the first `namesKept` names of failed pages. Without a thread to be had, the
     /// pages are written at once.
-    PageWriter(bool background, std::size_t namesKept);
+    PageWriter(platform::FileSystem& files, bool background, std::size_t namesKept);
     /// Writes what is still queued, then ends the thread.
     ~PageWriter();
     PageWriter(const PageWriter&) = delete;
@@ -50,6 +52,7 @@ private:
     void Record(bool written, std::string& name);
     void WriterLoop();
 
+    platform::FileSystem& files_;
     std::size_t namesKept_;
     PageTally tally_;
     std::mutex mutex_;

@@ -7,31 +7,42 @@
 #include <optional>
 #include <utility>
 
-#include "engine/ArticleCache.h"
+#include "engine/ArticleMemo.h"
 #include "engine/ArticleReader.h"
 #include "engine/IndexPages.h"
 #include "engine/PageWriter.h"
 #include "engine/Placeholders.h"
 #include "engine/RandomLinks.h"
 #include "engine/RunReport.h"
+#include "engine/SourceSafety.h"
 #include "engine/TitleRewrite.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
-#include "platform/Files.h"
+#include "text/FolderPaths.h"
 #include "text/TextOperations.h"
 
 namespace tessivane::engine {
 namespace {
 
-constexpr std::string_view kOutputFolderName =
-    "\xC4\xA3\xB0\xE5\xC9\xFA\xB3\xC9\xC4\xBF\xC2\xBC";  // 模板生成目录
+constexpr std::string_view kOutputFolderName = "模板生成目录";
 constexpr int kDefaultPageSize = 50;
 constexpr std::size_t kListedFailures = 20;
 
-// "已处理 " + N + " 个文件，当前：" + title
+constinit const platform::GbkText kProcessed{u8"已处理 "};
+constinit const platform::GbkText kFilesNow{u8" 个文件，当前："};
+
 std::string ProgressTitle(int article, const std::string& title) {
-    return "\xD2\xD1\xB4\xA6\xC0\xED " + std::to_string(article) +
-           " \xB8\xF6\xCE\xC4\xBC\xFE\xA3\xAC\xB5\xB1\xC7\xB0\xA3\xBA" + title;
+    return kProcessed.str() + std::to_string(article) + kFilesNow.str() + title;
+}
+
+// Index page names the run keeps for its index pages: all of them when they are on at its start.
+int ReservedIndexPages(int count, int pageSize, bool writeIndex) {
+    return writeIndex ? IndexPageCount(count, pageSize) : 0;
+}
+
+// The one rule every page name of a run passes, for its page, its links and the title list.
+std::string PageName(const std::string& fileName, int reservedIndexPages) {
+    return AvoidIndexPageName(fileName, reservedIndexPages);
 }
 
 // Title and link of a previous or next article.
@@ -48,15 +59,19 @@ public:
           options_(context.options),
           host_(context.host),
           regex_(context.regex),
+          files_(context.files),
           pump_([this] { host_.HandlePendingEvents(); }),
-          writer_(context.writePagesInBackground && context.cacheArticles, kListedFailures) {
+          writer_(context.files, context.writePagesInBackground && context.cacheArticles, kListedFailures),
+          outputFolder_(OutputFolderFor(articles, context)),
+          safety_(context.files, outputFolder_) {
         if (context.seed) {
             picker_.UseFixedSeed(*context.seed);
         }
-        result_.outputFolder = OutputFolderFor(articles, context);
+        result_.outputFolder = outputFolder_;
         if (context.cacheArticles) {
-            cache_.emplace(articles.size(), result_.outputFolder);
+            memo_.emplace(articles.size());
         }
+        reader_.emplace(files_, options_, regex_, pump_, memo_ ? &*memo_ : nullptr);
     }
 
     RunResult Execute() {
@@ -74,27 +89,27 @@ public:
 
 private:
     void Start() {
-        platform::CreateFolders(result_.outputFolder);
+        files_.CreateFolders(outputFolder_);
         startTick_ = platform::TickMilliseconds();
         // Template, draw count, pattern and page size hold for the whole run; edits reach the next run.
         templateText_ = options_.templateText();
         drawsPerArticle_ = CountRandomDraws(templateText_, pump_);
         SetTitlePattern(regex_, options_);
         const int pageSize = ParsePageSize(options_.pageSize());
-        index_.emplace(result_.outputFolder, templateText_, count_, pageSize);
+        index_.emplace(files_, outputFolder_, templateText_, count_, pageSize);
         const bool writeIndex = options_.writeIndex();
         index_->Start(writeIndex);
-        reservedIndexPages_ = writeIndex ? IndexPageCount(count_, pageSize) : 0;
+        reservedIndexPages_ = ReservedIndexPages(count_, pageSize, writeIndex);
         indexPages_ = IndexPageCount(count_, pageSize);
     }
 
     void ProcessArticle(int article) {
-        const ArticleInfo current = Read(article, Want::Body);
+        const ArticleInfo current = Read(article, Need::Body);
         pump_();
-        const Neighbour previous = ReadNeighbour(article - 1, kNoPreviousTitle, Want::TitleAndLink);
-        const Neighbour next = ReadNeighbour(article + 1, kNoNextTitle, Want::TitleAndLinkKeepBody);
+        const Neighbour previous = ReadNeighbour(article - 1, kNoPreviousTitle, Need::TitleAndName);
+        const Neighbour next = ReadNeighbour(article + 1, kNoNextTitle, Need::TitleAndNameKeepText);
         const RandomPicks picks = DrawRandomArticles(
-            drawsPerArticle_, count_, picker_, [this](int i) { return Read(i, Want::TitleAndLink); }, pump_);
+            drawsPerArticle_, count_, picker_, [this](int i) { return Read(i, Need::TitleAndName); }, pump_);
         pump_();
         // Cut before the random slots hand events over: a cut option changed then waits for the next page.
         const std::string body = CutBody(current.body);
@@ -112,40 +127,45 @@ private:
     void End() {
         // The report's failure line counts every page.
         CollectWrittenPages();
-        host_.SetWindowTitle(std::string(kProductTitle));
+        host_.SetWindowTitle(kProductTitle.str());
         const auto elapsed = static_cast<std::int64_t>(platform::TickMilliseconds() - startTick_);
-        const std::string folderText =
-            platform::PathToGbk(result_.outputFolder) + std::string(text::PathSeparator());
-        const std::string message =
-            ReportMessage(FormatElapsed(elapsed), folderText, failedArticlePages_, index_->PagesFailed());
-        ShowReport(host_, message, result_.outputFolder, folderText);
+        const ReportParts report{
+            .elapsed = FormatElapsed(elapsed),
+            .folderText = platform::PathToGbk(outputFolder_) + std::string(text::PathSeparator()),
+            .failedArticlePages = failedArticlePages_,
+            .failedIndexPages = index_->PagesFailed(),
+        };
+        ShowReport(host_, report, outputFolder_);
         index_->Finish(options_.writeIndex());
         CollectIndexTally();
     }
 
-    // What a read is for: the current page needs the body; the next article's body is kept
-    // for the page after, where it becomes the current one.
-    enum class Want { Body, TitleAndLink, TitleAndLinkKeepBody };
-
-    // Every read of an article, for its own page, a neighbour or a draw, gives the same link.
-    ArticleInfo Read(int article, Want want) {
+    // Every read of an article, for its own page, a neighbour or a draw, gives the same page name.
+    ArticleInfo Read(int article, Need need) {
         const auto index = static_cast<std::size_t>(article) - 1;
         // A source the pages may overwrite is read only once the pages handed over are written.
-        if (!cache_ || cache_->MayBeOverwritten(index, articles_[index])) {
+        if (!memo_ || MayBeOverwritten(index)) {
             CollectWrittenPages();
         }
-        ArticleInfo info = cache_ ? cache_->Read(index, articles_[index], want == Want::Body,
-                                                 want == Want::TitleAndLinkKeepBody, options_, regex_, pump_)
-                                  : ReadArticle(articles_[index], options_, regex_, pump_);
-        info.fileName = AvoidIndexPageName(info.fileName, reservedIndexPages_);
+        ArticleInfo info = reader_->Read(index, articles_[index], need);
+        info.fileName = PageName(info.fileName, reservedIndexPages_);
         return info;
     }
 
-    Neighbour ReadNeighbour(int article, std::string_view missingTitle, Want want) {
-        if (article < 1 || article > count_) {
-            return {std::string(missingTitle), std::string(kNoLink)};
+    bool MayBeOverwritten(std::size_t index) {
+        if (const std::optional<bool> known = memo_->MayBeOverwritten(index)) {
+            return *known;
         }
-        ArticleInfo info = Read(article, want);
+        const bool overwritten = safety_.MayBeOverwritten(articles_[index]);
+        memo_->SetMayBeOverwritten(index, overwritten);
+        return overwritten;
+    }
+
+    Neighbour ReadNeighbour(int article, const platform::GbkText& missingTitle, Need need) {
+        if (article < 1 || article > count_) {
+            return {missingTitle.str(), std::string(kNoLink)};
+        }
+        ArticleInfo info = Read(article, need);
         pump_();
         return {std::move(info.title), std::move(info.fileName)};
     }
@@ -176,7 +196,7 @@ private:
     }
 
     void WritePage(const std::string& fileName, std::string page) {
-        writer_.Write(result_.outputFolder / platform::GbkToPath(fileName), std::move(page), fileName);
+        writer_.Write(outputFolder_ / platform::GbkToPath(fileName), std::move(page), fileName);
         // A page named like an index page may meet the index pages, which are written here and now.
         if (AvoidIndexPageName(fileName, indexPages_) != fileName) {
             CollectWrittenPages();
@@ -211,18 +231,22 @@ private:
     OptionsSource& options_;
     RunHost& host_;
     pattern::RegexObject& regex_;
+    platform::FileSystem& files_;
     const text::EventPump pump_;
+    PageWriter writer_;
+    const std::filesystem::path outputFolder_;
+    SourceSafety safety_;
     RunResult result_;
     std::uint64_t startTick_ = 0;
     std::string templateText_;
     int drawsPerArticle_ = 0;
     NoRepeatPicker picker_;
-    std::optional<ArticleCache> cache_;
+    std::optional<ArticleMemo> memo_;
+    std::optional<ArticleReader> reader_;
     std::optional<IndexPages> index_;
     int reservedIndexPages_ = 0;
     int failedArticlePages_ = 0;
     int indexPages_ = 0;
-    PageWriter writer_;
 };
 
 }  // namespace
@@ -234,11 +258,26 @@ RunResult RunGeneration(const ArticleList& articles, RunContext& context) {
     return Run(articles, context).Execute();
 }
 
+std::vector<PageTitle> ListPageTitles(const ArticleList& articles, RunContext& context) {
+    const int count = static_cast<int>(articles.size());
+    SetTitlePattern(context.regex, context.options);
+    const int pageSize = ParsePageSize(context.options.pageSize());
+    const int reserved = ReservedIndexPages(count, pageSize, context.options.writeIndex());
+    ArticleReader reader(context.files, context.options, context.regex,
+                         [&context] { context.host.HandlePendingEvents(); });
+    std::vector<PageTitle> titles;
+    for (std::size_t i = 0; i < articles.size(); ++i) {
+        ArticleInfo info = reader.Read(i, articles[i], Need::TitleAndName);
+        titles.push_back({PageName(info.fileName, reserved), std::move(info.title)});
+    }
+    return titles;
+}
+
 std::filesystem::path OutputFolderFor(const ArticleList& articles, const RunContext& context) {
     if (context.outputFolder) {
         return *context.outputFolder;
     }
-    const std::filesystem::path name = platform::GbkToPath(kOutputFolderName);
+    std::filesystem::path name{std::string(kOutputFolderName)};
     if (articles.empty() || articles.front().parent_path().empty()) {
         return name;
     }

@@ -8,8 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/GenerationOptions.h"
+#include "engine/OptionsSource.h"
 #include "engine/RunHost.h"
+#include "platform/FileSystem.h"
+#include "platform/GbkText.h"
+#include "platform/LocalDisk.h"
 
 namespace tessivane::pattern {
 class RegexObject;
@@ -26,8 +29,10 @@ struct RunContext {
     OptionsSource& options;
     RunHost& host;
     pattern::RegexObject& regex;
-    std::optional<std::uint64_t> seed;                  // fixed seed for repeatable draws
-    std::optional<std::filesystem::path> outputFolder;  // instead of 模板生成目录 beside the first source
+    platform::FileSystem& files = platform::LocalDisk();
+    std::optional<std::uint64_t> seed = {};  // fixed seed for repeatable draws
+    std::optional<std::filesystem::path> outputFolder =
+        {};  // instead of 模板生成目录 beside the first source
     // Off: every read of an article reads and decodes its file again. The pages are the same
     // either way; the switch lets a test compare the two.
     bool cacheArticles = true;
@@ -47,16 +52,23 @@ struct RunResult {
     bool stopped = false;
 };
 
-/// The main window's title, set back at the end of every run (GBK):
-/// "Tessivane v1.3 - 快速搭建单页网站好帮手".
-inline constexpr std::string_view kProductTitle =
-    "Tessivane v1.3 - "
-    "\xBF\xEC\xCB\xD9\xB4\xEE\xBD\xA8\xB5\xA5\xD2\xB3\xCD\xF8\xD5\xBE\xBA\xC3\xB0\xEF\xCA\xD6";
+/// The main window's title, set back at the end of every run.
+inline constinit const platform::GbkText kProductTitle{u8"Tessivane v1.3 - 快速搭建单页网站好帮手"};
 
 /// Runs to completion (or to a stop request) and returns what was written. An article whose
 /// page name equals one of the run's index page names (ASCII case ignored) while index pages
 /// are on at the start is written, and linked everywhere, as stem + "_1" + extension.
 RunResult RunGeneration(const ArticleList& articles, RunContext& context);
+
+/// An article's page as the run would name and title it.
+struct PageTitle {
+    std::string pageName;  // GBK
+    std::string title;     // GBK
+};
+
+/// The page names and titles a run of the list would write, read as the run reads them, with
+/// nothing written.
+std::vector<PageTitle> ListPageTitles(const ArticleList& articles, RunContext& context);
 
 /// The run's output folder: the folder asked for, else "模板生成目录" beside the first source
 /// (a relative "模板生成目录" when the first source names no folder).

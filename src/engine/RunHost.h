@@ -8,6 +8,14 @@ namespace tessivane::engine {
 
 enum class ReportAnswer { Yes, No, Cancel };
 
+/// What the closing report says, GBK; RunReport.h words it.
+struct ReportParts {
+    std::string elapsed;     // "1.23 秒"
+    std::string folderText;  // the output folder as shown, ending with a separator
+    int failedArticlePages = 0;
+    int failedIndexPages = 0;
+};
+
 /// The window implements this on the GUI thread; the command line and the tests implement
 /// it without one. Texts are GBK.
 class RunHost {
@@ -21,7 +29,7 @@ public:
     /// Called after each article page, with the number done and the list's length.
     virtual void ArticleDone(int /*done*/, int /*count*/) {}
     /// Shows the run report and waits for the answer.
-    virtual ReportAnswer AskReport(const std::string& /*message*/) { return ReportAnswer::Cancel; }
+    virtual ReportAnswer AskReport(const ReportParts& /*report*/) { return ReportAnswer::Cancel; }
     /// The report's Yes: show the output folder in the file manager.
     virtual void OpenFolder(const std::filesystem::path& /*folder*/) {}
     /// The report's No: put the output folder's path on the clipboard.

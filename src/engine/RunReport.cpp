@@ -4,36 +4,47 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/GbkText.h"
 #include "platform/Launcher.h"
+#include "text/FolderPaths.h"
 #include "text/TextOperations.h"
 
 namespace tessivane::engine {
 namespace {
 
 struct TimeUnit {
-    const char* text;
+    const platform::GbkText* text;
     double limit;  // not below it, the value moves to the next unit, divided by it
 };
 
-// GBK: " 毫秒", " 秒", " 分", " 时", " 天", " 月", " 年"; a month is 30 days, a year 12 months.
+constinit const platform::GbkText kMilliseconds{u8" 毫秒"};
+constinit const platform::GbkText kSeconds{u8" 秒"};
+constinit const platform::GbkText kMinutes{u8" 分"};
+constinit const platform::GbkText kHours{u8" 时"};
+constinit const platform::GbkText kDays{u8" 天"};
+constinit const platform::GbkText kMonths{u8" 月"};
+constinit const platform::GbkText kYears{u8" 年"};
+
+// A month is 30 days, a year 12 months.
 constexpr TimeUnit kUnits[] = {
-    {" \xBA\xC1\xC3\xEB", 1000}, {" \xC3\xEB", 60}, {" \xB7\xD6", 60}, {" \xCA\xB1", 24},
-    {" \xCC\xEC", 30},           {" \xD4\xC2", 12}, {" \xC4\xEA", 0},
+    {&kMilliseconds, 1000}, {&kSeconds, 60}, {&kMinutes, 60}, {&kHours, 24},
+    {&kDays, 30},           {&kMonths, 12},  {&kYears, 0},
 };
 
 constexpr double kTolerance = 1e-7;
+
+constinit const platform::GbkText kTook{u8"耗时 "};
+constinit const platform::GbkText kDoneIn{u8" 处理完毕，已保存在这个目录："};
+constinit const platform::GbkText kFailedPages{u8"\r\n未能写入的页面：文章页 "};
+constinit const platform::GbkText kFailedIndexPages{u8" 个，索引页 "};
+constinit const platform::GbkText kPieces{u8" 个"};
+constinit const platform::GbkText kQuestion{
+    u8"\r\n\r\n点击【是】将打开这个目录，点击【否】将复制目录地址，点击【取消】什么事也不发生"};
 
 std::string ShortestForm(double value) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.13g", value);
     return buffer;
-}
-
-std::string FailureLine(int failedArticlePages, int failedIndexPages) {
-    // "未能写入的页面：文章页 " + a + " 个，索引页 " + b + " 个"
-    return "\r\n\xCE\xB4\xC4\xDC\xD0\xB4\xC8\xEB\xB5\xC4\xD2\xB3\xC3\xE6\xA3\xBA\xCE\xC4\xD5\xC2\xD2\xB3 " +
-           std::to_string(failedArticlePages) + " \xB8\xF6\xA3\xAC\xCB\xF7\xD2\xFD\xD2\xB3 " +
-           std::to_string(failedIndexPages) + " \xB8\xF6";
 }
 
 }  // namespace
@@ -47,41 +58,29 @@ std::string FormatElapsed(std::int64_t milliseconds) {
     }
     // Hundredths, halves away from zero; the unit was chosen before rounding, so 59.999 s reads 60 s.
     const double rounded = std::round(value * 100) / 100;
-    return ShortestForm(rounded == 0 ? 0.0 : rounded) + kUnits[unit].text;
+    return ShortestForm(rounded == 0 ? 0.0 : rounded) + kUnits[unit].text->str();
 }
 
-std::string ReportMessage(std::string_view elapsed, std::string_view folderText, int failedArticlePages,
-                          int failedIndexPages) {
-    std::string message = "\xBA\xC4\xCA\xB1 ";  // 耗时
-    message.append(elapsed);
-    // " 处理完毕，已保存在这个目录："
-    message +=
-        " \xB4\xA6\xC0\xED\xCD\xEA\xB1\xCF\xA3\xAC\xD2\xD1\xB1\xA3\xB4\xE6\xD4\xDA\xD5\xE2\xB8\xF6\xC4\xBF"
-        "\xC2\xBC\xA3\xBA";
-    message.append(folderText);
-    if (failedArticlePages > 0 || failedIndexPages > 0) {
-        message += FailureLine(failedArticlePages, failedIndexPages);
+std::string ReportStatement(const ReportParts& parts) {
+    std::string statement = kTook.str() + parts.elapsed + kDoneIn.str() + parts.folderText;
+    if (parts.failedArticlePages > 0 || parts.failedIndexPages > 0) {
+        statement += kFailedPages.str() + std::to_string(parts.failedArticlePages) + kFailedIndexPages.str() +
+                     std::to_string(parts.failedIndexPages) + kPieces.str();
     }
-    // "\r\n\r\n点击【是】将打开这个目录，点击【否】将复制目录地址，点击【取消】什么事也不发生"
-    message +=
-        "\r\n\r\n\xB5\xE3\xBB\xF7\xA1\xBE\xCA\xC7\xA1\xBF\xBD\xAB\xB4\xF2\xBF\xAA\xD5\xE2\xB8\xF6\xC4\xBF\xC2"
-        "\xBC"
-        "\xA3\xAC\xB5\xE3\xBB\xF7\xA1\xBE\xB7\xF1\xA1\xBF\xBD\xAB\xB8\xB4\xD6\xC6\xC4\xBF\xC2\xBC\xB5\xD8\xD6"
-        "\xB7"
-        "\xA3\xAC\xB5\xE3\xBB\xF7\xA1\xBE\xC8\xA1\xCF\xFB\xA1\xBF\xCA\xB2\xC3\xB4\xCA\xC2\xD2\xB2\xB2\xBB\xB7"
-        "\xA2"
-        "\xC9\xFA";
-    return message;
+    return statement;
 }
 
-void ShowReport(RunHost& host, const std::string& message, const std::filesystem::path& folder,
-                const std::string& folderText) {
-    switch (host.AskReport(message)) {
+std::string ReportMessage(const ReportParts& parts) {
+    return ReportStatement(parts) + kQuestion.str();
+}
+
+void ShowReport(RunHost& host, const ReportParts& parts, const std::filesystem::path& folder) {
+    switch (host.AskReport(parts)) {
         case ReportAnswer::Yes:
             host.OpenFolder(folder);
             break;
         case ReportAnswer::No:
-            host.CopyToClipboard(folderText);
+            host.CopyToClipboard(parts.folderText);
             break;
         case ReportAnswer::Cancel:
             break;

@@ -13,14 +13,15 @@ namespace tessivane::engine {
 /// The elapsed time in the largest fitting unit, rounded to hundredths: "1.23 秒" (GBK).
 std::string FormatElapsed(std::int64_t milliseconds);
 
-/// The report's message. folderText is the output folder as shown, ending with a separator.
-/// When pages could not be written a line saying how many follows the folder.
-std::string ReportMessage(std::string_view elapsed, std::string_view folderText, int failedArticlePages = 0,
-                          int failedIndexPages = 0);
+/// The report's statement: how long the run took, where the pages are and, when some pages could
+/// not be written, how many.
+std::string ReportStatement(const ReportParts& parts);
 
-/// Shows the message and acts on the answer: Yes opens the folder, No copies folderText.
-void ShowReport(RunHost& host, const std::string& message, const std::filesystem::path& folder,
-                const std::string& folderText);
+/// The message the window asks with: the statement and what its three answers do.
+std::string ReportMessage(const ReportParts& parts);
+
+/// Asks the host and acts on the answer: Yes opens the folder, No copies its text.
+void ShowReport(RunHost& host, const ReportParts& parts, const std::filesystem::path& folder);
 
 /// The display mode of a started program when none is given.
 inline constexpr int kShowNormal = 1;

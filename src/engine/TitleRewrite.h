@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/GenerationOptions.h"
+#include "engine/OptionsSource.h"
 
 namespace tessivane::pattern {
 class RegexObject;

@@ -1,7 +1,6 @@
 // The three builders that turn wildcards and literal text into patterns.
-#include <string>
+#include "pattern/PatternBuilders.h"
 
-#include "pattern/RegexObject.h"
 #include "text/TextPrimitives.h"
 
 namespace tessivane::pattern {
@@ -15,25 +14,27 @@ constexpr std::string_view kAlternativesEscapes = "\\^$+.{}[]=()?*\"";
 std::string EscapeEach(std::string_view text, std::string_view escapeSet) {
     std::string s(text);
     for (text::Pos i = 1; i <= static_cast<text::Pos>(escapeSet.size()); ++i) {
-        std::string c = text::TakeMiddle(escapeSet, i, 1);
-        s = text::Substitute(s, c, "\\" + c, -1, true);
+        const std::string c = text::TakeMiddle(escapeSet, i, 1);
+        std::string escaped = "\\";
+        escaped += c;
+        s = text::Substitute(s, c, escaped, -1, true);
     }
     return s;
 }
 
 }  // namespace
 
-std::string RegexObject::WildcardToPattern(std::string_view text) {
+std::string WildcardToPattern(std::string_view text) {
     std::string s = EscapeEach(text, kWildcardEscapes);
     s = text::Substitute(s, "*", ".*", -1, true);
     return text::Substitute(s, "?", ".?", -1, true);
 }
 
-std::string RegexObject::EscapeLiteral(std::string_view text) {
+std::string EscapeLiteral(std::string_view text) {
     return EscapeEach(text, kLiteralEscapes);
 }
 
-std::string RegexObject::EscapeAlternatives(std::string_view text) {
+std::string EscapeAlternatives(std::string_view text) {
     return EscapeEach(text, kAlternativesEscapes);
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "pattern/PatternBuilders.h"
+
 namespace tessivane::pattern {
 
 class RegexEngine;  // the compiled pattern and its options (PCRE2)
@@ -68,9 +70,10 @@ public:
     /// How many times a pattern or its options were actually sent to the engine.
     int PatternWrites() const;
 
-    static std::string WildcardToPattern(std::string_view text);
-    static std::string EscapeLiteral(std::string_view text);
-    static std::string EscapeAlternatives(std::string_view text);
+    /// The pattern builders, as operations of the class (PatternBuilders.h).
+    static std::string WildcardToPattern(std::string_view text) { return pattern::WildcardToPattern(text); }
+    static std::string EscapeLiteral(std::string_view text) { return pattern::EscapeLiteral(text); }
+    static std::string EscapeAlternatives(std::string_view text) { return pattern::EscapeAlternatives(text); }
 
 private:
     std::shared_ptr<RegexEngine> component_;

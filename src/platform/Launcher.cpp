@@ -18,6 +18,7 @@ bool StartProgram(const std::vector<std::string>& argv) {
         return false;
     }
     std::vector<char*> args;
+    args.reserve(argv.size() + 1);
     for (const std::string& arg : argv) {
         args.push_back(const_cast<char*>(arg.c_str()));
     }

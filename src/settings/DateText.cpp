@@ -4,15 +4,17 @@
 #include <array>
 #include <charconv>
 
+#include "platform/GbkText.h"
+
 namespace tessivane::settings {
 namespace {
 
-constexpr std::string_view kYear = "\xC4\xEA";    // 年
-constexpr std::string_view kMonth = "\xD4\xC2";   // 月
-constexpr std::string_view kDay = "\xC8\xD5";     // 日
-constexpr std::string_view kHour = "\xCA\xB1";    // 时
-constexpr std::string_view kMinute = "\xB7\xD6";  // 分
-constexpr std::string_view kSecond = "\xC3\xEB";  // 秒
+constinit const platform::GbkText kYear{u8"年"};
+constinit const platform::GbkText kMonth{u8"月"};
+constinit const platform::GbkText kDay{u8"日"};
+constinit const platform::GbkText kHour{u8"时"};
+constinit const platform::GbkText kMinute{u8"分"};
+constinit const platform::GbkText kSecond{u8"秒"};
 
 std::string Part(int number, std::string_view unit) {
     return std::to_string(number) + std::string(unit);
@@ -53,10 +55,10 @@ std::optional<DateTime> ParseDateTimeText(std::string_view text) {
         return std::nullopt;
     }
     // The time parts are optional but come in order, each only after the one before it.
-    const std::array<std::pair<std::string_view, int*>, 3> timeParts = {
-        {{kHour, &value.hour}, {kMinute, &value.minute}, {kSecond, &value.second}}};
+    const std::array<std::pair<const platform::GbkText*, int*>, 3> timeParts = {
+        {{&kHour, &value.hour}, {&kMinute, &value.minute}, {&kSecond, &value.second}}};
     for (const auto& [unit, field] : timeParts) {
-        if (text.empty() || !TakePart(text, unit, *field)) {
+        if (text.empty() || !TakePart(text, *unit, *field)) {
             break;
         }
     }

@@ -1,10 +1,8 @@
 // Reading and rewriting INI files line by line, keeping every line others wrote.
 #include "settings/IniFile.h"
 
-#include <system_error>
-
-#include "platform/Files.h"
 #include "settings/ReplaceFile.h"
+#include "text/GbkChars.h"
 
 namespace tessivane::settings {
 namespace {
@@ -36,53 +34,13 @@ std::string_view Content(std::string_view line) {
     return line;
 }
 
-bool IsLeadByte(char c) {
-    return static_cast<unsigned char>(c) >= 0x80;
-}
-
-char FoldAscii(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-/// Equal when ASCII letters differ only in case; a double-byte character must match exactly,
-/// so a second byte that happens to be a letter is never folded.
-bool NamesEqual(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (IsLeadByte(a[i])) {
-            if (a[i] != b[i] || (i + 1 < a.size() && a[i + 1] != b[i + 1])) {
-                return false;
-            }
-            ++i;
-        } else if (FoldAscii(a[i]) != FoldAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
-}
-
-/// Position of the first character c, stepping over double-byte characters.
-std::size_t FindCharacter(std::string_view text, char c) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == c) {
-            return i;
-        }
-        if (IsLeadByte(text[i])) {
-            ++i;
-        }
-    }
-    return std::string_view::npos;
-}
-
 std::optional<std::string_view> SectionName(std::string_view line) {
     std::string_view content = TrimBlanks(Content(line));
     if (content.empty() || content.front() != '[') {
         return std::nullopt;
     }
     content.remove_prefix(1);
-    return TrimBlanks(content.substr(0, FindCharacter(content, ']')));
+    return TrimBlanks(content.substr(0, text::FindCharacter(content, ']')));
 }
 
 struct Entry {
@@ -103,19 +61,10 @@ bool HasLineBreakOrZero(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
 }
 
-/// Whether the last byte is a lead byte with nothing after it: in a section line it would take
-/// the closing "]" as its second byte, and the name would not read back.
-bool EndsInCutCharacter(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        i += IsLeadByte(text[i]) ? 2 : 1;
-    }
-    return i > text.size();
-}
-
+// A cut last character would take the closing "]" as its second byte: the name would not read back.
 bool IsWritableSection(std::string_view section) {
     return !section.empty() && !HasLineBreakOrZero(section) &&
-           FindCharacter(section, ']') == std::string_view::npos && !EndsInCutCharacter(section);
+           text::FindCharacter(section, ']') == std::string_view::npos && !text::EndsInCutCharacter(section);
 }
 
 bool IsWritableKey(std::string_view key) {
@@ -137,7 +86,7 @@ IniDocument::IniDocument(std::string_view bytes) {
 std::optional<std::size_t> IniDocument::FindSection(std::string_view section) const {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const auto name = SectionName(lines_[i]);
-        if (name && NamesEqual(*name, section)) {
+        if (name && text::EqualFoldingCharacters(*name, section)) {
             return i;
         }
     }
@@ -160,7 +109,7 @@ std::optional<std::string> IniDocument::Find(std::string_view section, std::stri
     key = TrimBlanks(key);
     for (std::size_t i = *header + 1, end = SectionEnd(*header); i < end; ++i) {
         const auto entry = ParseEntry(lines_[i]);
-        if (entry && NamesEqual(entry->key, key)) {
+        if (entry && text::EqualFoldingCharacters(entry->key, key)) {
             return std::string(entry->value);
         }
     }
@@ -189,7 +138,7 @@ bool IniDocument::Set(std::string_view section, std::string_view key, std::strin
     std::size_t insertAt = *header + 1;
     for (std::size_t i = *header + 1; i < end; ++i) {
         const auto entry = ParseEntry(lines_[i]);
-        if (entry && NamesEqual(entry->key, key)) {
+        if (entry && text::EqualFoldingCharacters(entry->key, key)) {
             lines_[i] = std::move(line);
             return true;
         }
@@ -212,25 +161,21 @@ std::string IniDocument::Bytes() const {
     return bytes;
 }
 
-std::optional<IniDocument> LoadIniDocument(const std::filesystem::path& file) {
-    if (platform::IsFolder(file)) {
+std::optional<IniDocument> LoadIniDocument(platform::FileSystem& files, const std::filesystem::path& file) {
+    const platform::FileRead read = files.ReadFile(file, platform::kNoCap);
+    if (read.status == platform::ReadStatus::Read) {
+        return IniDocument(read.bytes);
+    }
+    // Nothing read from a name that is there: rewriting it would lose what it holds.
+    if (read.status != platform::ReadStatus::Missing || files.Classify(file).Exists()) {
         return std::nullopt;
     }
-    const std::string bytes = platform::ReadFileBytes(file);
-    if (bytes.empty() && platform::NameExists(file)) {
-        // Nothing read from a file that is there: rewriting it would lose what it holds.
-        std::error_code error;
-        const auto size = std::filesystem::file_size(file, error);
-        if (error || size != 0) {
-            return std::nullopt;
-        }
-    }
-    return IniDocument(bytes);
+    return IniDocument();
 }
 
-std::string ReadIniValue(const std::filesystem::path& file, std::string_view section, std::string_view key,
-                         std::string_view defaultValue) {
-    const auto document = LoadIniDocument(file);
+std::string ReadIniValue(platform::FileSystem& files, const std::filesystem::path& file,
+                         std::string_view section, std::string_view key, std::string_view defaultValue) {
+    const auto document = LoadIniDocument(files, file);
     std::optional<std::string> value;
     if (document) {
         value = document->Find(section, key);
@@ -238,14 +183,15 @@ std::string ReadIniValue(const std::filesystem::path& file, std::string_view sec
     return value ? *value : std::string(defaultValue);
 }
 
-bool StoreIniDocument(const std::filesystem::path& file, const IniDocument& document) {
-    return ReplaceFileWhole(file, document.Bytes());
+bool StoreIniDocument(platform::FileSystem& files, const std::filesystem::path& file,
+                      const IniDocument& document) {
+    return ReplaceFileWhole(files, file, document.Bytes());
 }
 
-bool WriteIniValue(const std::filesystem::path& file, std::string_view section, std::string_view key,
-                   std::string_view value) {
-    auto document = LoadIniDocument(file);
-    return document && document->Set(section, key, value) && StoreIniDocument(file, *document);
+bool WriteIniValue(platform::FileSystem& files, const std::filesystem::path& file, std::string_view section,
+                   std::string_view key, std::string_view value) {
+    auto document = LoadIniDocument(files, file);
+    return document && document->Set(section, key, value) && StoreIniDocument(files, file, *document);
 }
 
 }  // namespace tessivane::settings

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/FileSystem.h"
+
 namespace tessivane::settings {
 
 /// One INI file held in memory line by line, each line with its own line end.
@@ -45,18 +47,19 @@ private:
 };
 
 /// The entry's value in the file, or defaultValue when the file, section or key is missing.
-std::string ReadIniValue(const std::filesystem::path& file, std::string_view section, std::string_view key,
-                         std::string_view defaultValue);
+std::string ReadIniValue(platform::FileSystem& files, const std::filesystem::path& file,
+                         std::string_view section, std::string_view key, std::string_view defaultValue);
 
 /// The file as it stands, or nothing when it exists but cannot be read (a folder, no access).
-std::optional<IniDocument> LoadIniDocument(const std::filesystem::path& file);
+std::optional<IniDocument> LoadIniDocument(platform::FileSystem& files, const std::filesystem::path& file);
 
 /// Replaces the file whole with the document, through a temporary file, so that a write that
 /// dies midway leaves the old file.
-bool StoreIniDocument(const std::filesystem::path& file, const IniDocument& document);
+bool StoreIniDocument(platform::FileSystem& files, const std::filesystem::path& file,
+                      const IniDocument& document);
 
 /// Sets one entry and rewrites the file; false, with the file untouched, when it fails.
-bool WriteIniValue(const std::filesystem::path& file, std::string_view section, std::string_view key,
-                   std::string_view value);
+bool WriteIniValue(platform::FileSystem& files, const std::filesystem::path& file, std::string_view section,
+                   std::string_view key, std::string_view value);
 
 }  // namespace tessivane::settings

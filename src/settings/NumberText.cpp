@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+#include "text/GbkChars.h"
+
 namespace tessivane::settings {
 namespace {
 
@@ -97,19 +99,17 @@ std::string NumberText(double value) {
 std::string FoldFullWidth(std::string_view text) {
     std::string folded;
     folded.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80 || i + 1 == text.size()) {
-            folded += text[i];
-            continue;
-        }
-        const char ascii = FoldedPair(lead, static_cast<unsigned char>(text[i + 1]));
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t length = text::CharLength(text, at);
+        const char ascii = length == 2 ? FoldedPair(static_cast<unsigned char>(text[at]),
+                                                    static_cast<unsigned char>(text[at + 1]))
+                                       : 0;
         if (ascii != 0) {
             folded += ascii;
         } else {
-            folded.append(text.substr(i, 2));
+            folded.append(text.substr(at, length));
         }
-        ++i;
+        at += length;
     }
     return folded;
 }

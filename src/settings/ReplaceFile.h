@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/FileSystem.h"
+
 namespace tessivane::settings {
 
 /// Writes the file through a temporary file renamed over it, so that a write that dies
 /// midway leaves the old file whole. False, with the file untouched, when it is read-only
 /// (no write permission bit set), as a file marked read-only refuses writes.
-bool ReplaceFileWhole(const std::filesystem::path& path, std::string_view bytes);
+bool ReplaceFileWhole(platform::FileSystem& files, const std::filesystem::path& path, std::string_view bytes);
 
 }  // namespace tessivane::settings

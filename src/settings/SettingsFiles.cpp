@@ -1,58 +1,58 @@
 // Where the settings and template files live, and how a template file is read and written.
-#include <system_error>
+#include "settings/SettingsFiles.h"
 
 #include "platform/CodePage.h"
-#include "platform/Files.h"
+#include "platform/LocalDisk.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextDecoders.h"
 #include "settings/ReplaceFile.h"
-#include "settings/SavedSettings.h"
 
 namespace tessivane::settings {
 namespace {
 
-constexpr std::string_view kSettingsFileName = "\xB3\xCC\xD0\xF2\xC5\xE4\xD6\xC3.ini";  // 程序配置.ini
-constexpr std::string_view kTemplateFileStem = "\xC4\xA3\xB0\xE5";                      // 模板
+constexpr std::string_view kSettingsFileName = "程序配置.ini";
+constexpr std::string_view kTemplateFileStem = "模板";
 
 }  // namespace
 
 std::filesystem::path SettingsFilePath(const std::filesystem::path& folder) {
-    return folder / platform::GbkToPath(kSettingsFileName);
+    return folder / std::filesystem::path(std::string(kSettingsFileName));
 }
 
 std::filesystem::path TemplateFilePath(const std::filesystem::path& folder, int number) {
-    return folder / platform::GbkToPath(std::string(kTemplateFileStem) + std::to_string(number));
+    return folder / std::filesystem::path(std::string(kTemplateFileStem) + std::to_string(number));
 }
 
 std::filesystem::path DefaultSettingsFolder() {
-    const std::filesystem::path programFolder = platform::ProgramFolder();
+    std::filesystem::path programFolder = platform::ProgramFolder();
     if (platform::FolderIsWritable(programFolder)) {
         return programFolder;
     }
-    const std::filesystem::path userFolder = platform::UserConfigFolder();
-    platform::CreateFolders(userFolder);  // a failure shows up as failed saves
+    std::filesystem::path userFolder = platform::UserConfigFolder();
+    platform::LocalDisk().CreateFolders(userFolder);  // a failure shows up as failed saves
     return userFolder;
 }
 
-std::string LoadTemplateFile(const std::filesystem::path& path, const std::string& current) {
-    const std::string bytes = platform::ReadFileBytes(path);
-    return bytes.empty() ? current : platform::BytesToText(bytes);
+std::string LoadTemplateFile(const std::filesystem::path& path, const std::string& current,
+                             platform::FileSystem& files) {
+    const platform::FileRead read = files.ReadFile(path, platform::kNoCap);
+    return read.bytes.empty() ? current : platform::BytesToText(read.bytes);
 }
 
-bool WriteFileText(const std::filesystem::path& path, std::string_view value, bool append) {
+bool WriteFileText(const std::filesystem::path& path, std::string_view value, bool append,
+                   platform::FileSystem& files) {
     if (path.empty()) {
         return false;
     }
     if (!append) {
-        return ReplaceFileWhole(path, value);
+        return ReplaceFileWhole(files, path, value);
     }
-    std::string bytes = platform::ReadFileBytes(path);
-    std::error_code error;
-    if (bytes.empty() && platform::NameExists(path) && std::filesystem::file_size(path, error) != 0) {
+    platform::FileRead read = files.ReadFile(path, platform::kNoCap);
+    if (read.status != platform::ReadStatus::Read && read.status != platform::ReadStatus::Missing) {
         return false;  // there but unreadable: writing would drop what it holds
     }
-    bytes += value;
-    return ReplaceFileWhole(path, bytes);
+    read.bytes += value;
+    return ReplaceFileWhole(files, path, read.bytes);
 }
 
 }  // namespace tessivane::settings

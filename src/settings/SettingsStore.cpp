@@ -1,7 +1,8 @@
-// The settings store's binding and its typed values over the INI service.
+// The settings store: its binding, its typed values over the INI service and its control operations.
 #include "settings/SettingsStore.h"
 
 #include "platform/CodePage.h"
+#include "platform/ProgramFolder.h"
 #include "text/TextPrimitives.h"
 
 namespace tessivane::settings {
@@ -20,6 +21,12 @@ std::string_view AsName(std::string_view text) {
 std::string_view FlagText(bool value) {
     return value ? kTrueText : kFalseText;
 }
+
+constinit const platform::GbkText kStateKey{u8"位置"};
+constinit const platform::GbkText kLeftKey{u8"左边"};
+constinit const platform::GbkText kTopKey{u8"顶边"};
+constinit const platform::GbkText kWidthKey{u8"宽度"};
+constinit const platform::GbkText kHeightKey{u8"高度"};
 
 }  // namespace
 
@@ -62,7 +69,7 @@ std::string SettingsStore::ReadStored(std::string_view key, std::string_view sto
         const auto found = held_->document ? held_->document->Find(section, name) : std::nullopt;
         value = found ? *found : std::string(storedDefault);
     } else {
-        value = ReadIniValue(platform::GbkToPath(path), section, name, storedDefault);
+        value = ReadIniValue(*files_, platform::GbkToPath(path), section, name, storedDefault);
     }
     if (value.size() > kReadLimit) {
         value.resize(kReadLimit);
@@ -81,7 +88,7 @@ bool SettingsStore::WriteStored(std::string_view key, std::string_view stored) {
         return false;
     }
     if (!held_) {
-        return WriteIniValue(platform::GbkToPath(path), section, name, stored);
+        return WriteIniValue(*files_, platform::GbkToPath(path), section, name, stored);
     }
     if (!held_->document || !held_->document->Set(section, name, stored)) {
         return false;
@@ -94,7 +101,7 @@ void SettingsStore::BeginUpdate() {
     held_ = HeldWrites{};
     const std::string_view path = AsName(filePath_);
     if (!registryMode_ && !path.empty()) {
-        held_->document = LoadIniDocument(platform::GbkToPath(path));
+        held_->document = LoadIniDocument(*files_, platform::GbkToPath(path));
     }
 }
 
@@ -107,7 +114,7 @@ bool SettingsStore::CommitUpdate() {
     if (!held.changed) {
         return held.document.has_value();
     }
-    return StoreIniDocument(platform::GbkToPath(AsName(filePath_)), *held.document);
+    return StoreIniDocument(*files_, platform::GbkToPath(AsName(filePath_)), *held.document);
 }
 
 bool SettingsStore::WriteText(std::string_view key, std::string_view value) {
@@ -131,11 +138,11 @@ bool SettingsStore::WriteFlag(std::string_view key, bool value) {
 }
 
 bool SettingsStore::ReadFlag(std::string_view key, bool defaultValue) {
-    return ReadStored(key, FlagText(defaultValue)) == kTrueText;
+    return ReadStored(key, FlagText(defaultValue)) == kTrueText.str();
 }
 
 bool SettingsStore::ReadFlagLenient(std::string_view key, bool defaultValue) {
-    return ReadStored(key, FlagText(defaultValue)) != kFalseText;
+    return ReadStored(key, FlagText(defaultValue)) != kFalseText.str();
 }
 
 bool SettingsStore::WriteDateTime(std::string_view key, const DateTime& value) {
@@ -144,6 +151,101 @@ bool SettingsStore::WriteDateTime(std::string_view key, const DateTime& value) {
 
 DateTime SettingsStore::ReadDateTime(std::string_view key, const DateTime& defaultValue) {
     return ParseDateTimeText(ReadStored(key, DateTimeText(defaultValue))).value_or(defaultValue);
+}
+
+bool SettingsStore::SaveCheckBox(const CheckableControl& box) {
+    return WriteFlag(box.Caption(), box.IsChecked());
+}
+
+bool SettingsStore::LoadCheckBox(CheckableControl& box) {
+    box.SetChecked(ReadFlag(box.Caption(), box.IsChecked()));
+    return box.IsChecked();
+}
+
+bool SettingsStore::SaveMenuCheck(const CheckableControl& item) {
+    return SaveCheckBox(item);
+}
+bool SettingsStore::LoadMenuCheck(CheckableControl& item) {
+    return LoadCheckBox(item);
+}
+bool SettingsStore::SaveToggle(const CheckableControl& toggle) {
+    return SaveCheckBox(toggle);
+}
+bool SettingsStore::LoadToggle(CheckableControl& toggle) {
+    return LoadCheckBox(toggle);
+}
+
+bool SettingsStore::SaveLines(std::string_view key, const TextControl& control) {
+    return WriteText(key, text::Substitute(control.Text(), "\r\n", kLinesMark, -1, true));
+}
+
+std::string SettingsStore::LoadLines(std::string_view key, TextControl& control) {
+    const std::string stored = ReadText(key, control.Text());
+    control.SetText(text::Substitute(stored, kLinesMark, "\r\n", -1, true));
+    return control.Text();
+}
+
+bool SettingsStore::SaveControlText(std::string_view key, const TextControl& control) {
+    return WriteText(key, control.Text());
+}
+
+std::string SettingsStore::LoadControlText(std::string_view key, TextControl& control) {
+    control.SetText(ReadText(key, control.Text()));
+    return control.Text();
+}
+
+bool SettingsStore::SaveComboText(std::string_view key, const TextControl& combo) {
+    return SaveControlText(key, combo);
+}
+
+std::string SettingsStore::LoadComboText(std::string_view key, TextControl& combo) {
+    return LoadControlText(key, combo);
+}
+
+// A section given here only renames the section; in registry mode the prefix stays as the
+// section selected before left it, which is harmless with no registry behind it.
+void SettingsStore::SavePlacement(const WindowControl& window, std::string_view section) {
+    if (!section.empty()) {
+        section_ = section;
+    }
+    WriteNumber(kStateKey, window.State());
+    if (window.State() >= WindowControl::kMinimized) {
+        return;
+    }
+    const WindowRect rect = window.Rect();
+    WriteNumber(kLeftKey, rect.left);
+    WriteNumber(kTopKey, rect.top);
+    WriteNumber(kWidthKey, rect.width);
+    WriteNumber(kHeightKey, rect.height);
+}
+
+void SettingsStore::LoadPlacement(WindowControl& window, std::string_view section) {
+    if (!section.empty()) {
+        section_ = section;
+    }
+    window.SetState(TruncateToInt(ReadNumber(kStateKey, window.State())));
+    if (window.State() >= WindowControl::kMinimized) {
+        return;
+    }
+    const WindowRect current = window.Rect();
+    WindowRect rect;
+    rect.left = TruncateToInt(ReadNumber(kLeftKey, current.left));
+    rect.top = TruncateToInt(ReadNumber(kTopKey, current.top));
+    rect.width = TruncateToInt(ReadNumber(kWidthKey, current.width));
+    rect.height = TruncateToInt(ReadNumber(kHeightKey, current.height));
+    window.SetRect(rect);
+}
+
+std::string IniFileNameFor(std::string_view executableName, std::string_view baseName) {
+    std::string_view name = baseName.empty() ? executableName : baseName;
+    name = name.substr(0, name.rfind('.'));
+    return std::string(name) + ".ini";
+}
+
+std::string SettingsStore::DefaultIniPath(std::string_view baseName) const {
+    const std::string executableName = platform::PathToGbk(platform::ProgramFile().filename());
+    const std::string fileName = IniFileNameFor(executableName, baseName);
+    return platform::PathToGbk(platform::ProgramFolder() / platform::GbkToPath(fileName));
 }
 
 }  // namespace tessivane::settings

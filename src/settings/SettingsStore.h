@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/FileSystem.h"
+#include "platform/GbkText.h"
+#include "platform/LocalDisk.h"
 #include "settings/ControlInterfaces.h"
 #include "settings/DateText.h"
 #include "settings/IniFile.h"
@@ -12,12 +15,12 @@
 
 namespace tessivane::settings {
 
-/// What a line break of a text value becomes in the file ("┊*┊"), and the marker that the
-/// lines of a control are saved with.
-inline constexpr std::string_view kLineBreakMark = "\xA9\xAE*\xA9\xAE";  // ┊*┊
+/// What a line break of a text value becomes in the file, and the marker that the lines of a
+/// control are saved with.
+inline constinit const platform::GbkText kLineBreakMark{u8"┊*┊"};
 inline constexpr std::string_view kLinesMark = "[||]";
-inline constexpr std::string_view kTrueText = "\xD5\xE6";   // 真
-inline constexpr std::string_view kFalseText = "\xBC\xD9";  // 假
+inline constinit const platform::GbkText kTrueText{u8"真"};
+inline constinit const platform::GbkText kFalseText{u8"假"};
 
 /// The longest value a read gives back; longer stored values come back cut.
 inline constexpr std::size_t kReadLimit = 10239;
@@ -37,12 +40,14 @@ std::string TextAsRead(std::string_view stored);
 /// every write gives false and every read gives its default.
 class SettingsStore {
 public:
-    SettingsStore() = default;
+    /// The files are the program's own disk unless a test puts another in its place.
+    explicit SettingsStore(platform::FileSystem& files = platform::LocalDisk()) : files_(&files) {}
 
     /// Paths and sections are GBK texts. No section given keeps the selected one.
     void Bind(std::string_view path, std::optional<std::string_view> section = std::nullopt,
               bool registryMode = false);
     void SetSection(std::string_view name);
+    platform::FileSystem& Files() const { return *files_; }
 
     bool WriteText(std::string_view key, std::string_view value);
     std::string ReadText(std::string_view key, std::string_view defaultValue = {});
@@ -88,6 +93,7 @@ private:
     std::string ReadStored(std::string_view key, std::string_view storedDefault);
     bool WriteStored(std::string_view key, std::string_view stored);
 
+    platform::FileSystem* files_;
     std::string filePath_;
     std::string section_;
     bool registryMode_ = false;

@@ -1,11 +1,10 @@
 // Folder paths as GBK texts: the separator, the parent folder and creating a chain of folders.
-#include "text/TextOperations.h"
+#include "text/FolderPaths.h"
 
 #include <filesystem>
 #include <utility>
 
 #include "platform/CodePage.h"
-#include "platform/Files.h"
 
 namespace tessivane::text {
 
@@ -36,7 +35,7 @@ std::string ParentFolder(std::string_view path) {
     return last == -1 ? std::string() : TakeLeft(path, last - 1);
 }
 
-bool CreateFolderChain(std::string_view path, TextList* createdFolders) {
+bool CreateFolderChain(std::string_view path, TextList* createdFolders, platform::FileSystem& files) {
     const std::string_view separator = PathSeparator();
     for (Pos at = FindForward(path, separator, 1, false); at != -1;
          at = FindForward(path, separator, at + 1, false)) {
@@ -45,10 +44,10 @@ bool CreateFolderChain(std::string_view path, TextList* createdFolders) {
             continue;
         }
         const std::filesystem::path folder = platform::GbkToPath(level);
-        if (platform::NameExists(folder)) {
+        if (files.Classify(folder).Exists()) {
             continue;
         }
-        if (!platform::CreateOneFolder(folder)) {
+        if (!files.CreateFolder(folder)) {
             return false;
         }
         if (createdFolders != nullptr) {

@@ -54,13 +54,13 @@ std::string ExtractBetween(std::string_view text, std::string& leftMarker, std::
     std::string_view work = text;
     if (leftMarker.empty() || rightMarker.empty()) {
         if (leftMarker.empty()) {
-            leftMarker = kHeadSentinel;
-            withSentinels = kHeadSentinel;
+            leftMarker = kHeadSentinel.str();
+            withSentinels = kHeadSentinel.str();
         }
         withSentinels.append(text);
         if (rightMarker.empty()) {
-            rightMarker = kTailSentinel;
-            withSentinels.append(kTailSentinel);
+            rightMarker = kTailSentinel.str();
+            withSentinels.append(kTailSentinel.str());
         }
         work = withSentinels;
     }

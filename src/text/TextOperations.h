@@ -5,13 +5,14 @@
 #include <string>
 #include <string_view>
 
+#include "platform/GbkText.h"
 #include "text/TextPrimitives.h"
 
 namespace tessivane::text {
 
 /// Stand in for an empty left or right marker of ExtractBetween.
-inline constexpr std::string_view kHeadSentinel = "#Lumvane\xCD\xB7#";  // "#Lumvane头#"
-inline constexpr std::string_view kTailSentinel = "#Lumvane\xCE\xB2#";  // "#Lumvane尾#"
+inline constinit const platform::GbkText kHeadSentinel{u8"#Lumvane头#"};
+inline constinit const platform::GbkText kTailSentinel{u8"#Lumvane尾#"};
 
 /// The stretch between the markers, or the empty text. leftMarker, rightMarker and position
 /// are in/out: the caller's variables receive the folded or sentinel markers and the new
@@ -39,17 +40,5 @@ Pos CountOccurrences(std::string_view text, std::string_view needle, bool ignore
 
 /// Every pair of apostrophes becomes one double quote.
 std::string FoldQuotes(std::string_view text);
-
-/// The platform's path separator as a text: "/" here, "\\" on Windows.
-std::string_view PathSeparator();
-
-/// The text before the last path separator, or the empty text.
-std::string ParentFolder(std::string_view path);
-
-/// Creates every level of the path that is followed by a separator; false at the first level
-/// that cannot be created. Created levels are appended to createdFolders when given. A level
-/// that exists as a file or a folder is left alone; a drive ("D:") on Windows and the root
-/// before a leading "/" elsewhere are never created.
-bool CreateFolderChain(std::string_view path, TextList* createdFolders = nullptr);
 
 }  // namespace tessivane::text

@@ -10,12 +10,7 @@ bool EqualBytes(const char* left, const char* right, std::size_t n, bool ignoreC
     if (!ignoreCase) {
         return n == 0 || std::memcmp(left, right, n) == 0;
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        if (FoldAscii(left[i]) != FoldAscii(right[i])) {
-            return false;
-        }
-    }
-    return true;
+    return EqualBytesFolded(left, right, n);
 }
 
 std::size_t ForwardScanner::ByteFinder::Find(std::string_view text, std::size_t from) {

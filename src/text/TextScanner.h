@@ -4,19 +4,12 @@
 #include <cstddef>
 #include <string_view>
 
+#include "text/GbkChars.h"
+
 namespace tessivane::text::detail {
 
 /// "No occurrence", for the 0-based byte offsets used in this file.
 inline constexpr std::size_t kNone = std::string_view::npos;
-
-/// A byte of 0x80 or more starts a double-byte character.
-inline bool IsLeadByte(char byte) {
-    return static_cast<unsigned char>(byte) >= 0x80;
-}
-
-inline char FoldAscii(char byte) {
-    return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
-}
 
 /// Compares n bytes, folding "A".."Z" on both sides when ignoreCase is true.
 bool EqualBytes(const char* left, const char* right, std::size_t n, bool ignoreCase);

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <QWidget>
 #include <filesystem>
 #include <memory>
@@ -12,17 +11,14 @@
 #include "ScriptedDialogs.h"
 #include "app/AppObjects.h"
 #include "app/MainWindow.h"
+#include "fakes/TempFolder.h"
 
 namespace tessivane::app::testing {
 using namespace Qt::StringLiterals;
 
 class WindowFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(settingsDir_.isValid());
-        ASSERT_TRUE(workDir_.isValid());
-        CreateAppObjects(objects_, SettingsFolder());
-    }
+    void SetUp() override { CreateAppObjects(objects_, SettingsFolder()); }
 
     void TearDown() override {
         window_.reset();
@@ -49,14 +45,14 @@ protected:
         return widget;
     }
 
-    std::filesystem::path SettingsFolder() const { return settingsDir_.path().toStdString(); }
-    std::filesystem::path WorkFolder() const { return workDir_.path().toStdString(); }
+    std::filesystem::path SettingsFolder() const { return settingsDir_.path(); }
+    std::filesystem::path WorkFolder() const { return workDir_.path(); }
 
     static void WriteFile(const std::filesystem::path& path, const std::string& bytes);
     static std::string ReadFile(const std::filesystem::path& path);
 
-    QTemporaryDir settingsDir_;
-    QTemporaryDir workDir_;
+    tessivane::testing::TempFolder settingsDir_;
+    tessivane::testing::TempFolder workDir_;
     AppObjects objects_;
     ScriptedDialogs dialogs_;
     std::unique_ptr<MainWindow> window_;
@@ -64,23 +60,11 @@ protected:
 
 inline void WindowFixture::WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::filesystem::create_directories(path.parent_path());
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::fclose(file);
+    tessivane::testing::WriteBytes(path, bytes);
 }
 
 inline std::string WindowFixture::ReadFile(const std::filesystem::path& path) {
-    std::string bytes;
-    if (std::FILE* file = std::fopen(path.c_str(), "rb")) {
-        char buffer[4096];
-        std::size_t got = 0;
-        while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
-            bytes.append(buffer, got);
-        }
-        std::fclose(file);
-    }
-    return bytes;
+    return tessivane::testing::ReadBytes(path);
 }
 
 }  // namespace tessivane::app::testing

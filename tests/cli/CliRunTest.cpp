@@ -9,8 +9,8 @@
 
 #include "cli/CliRun.h"
 #include "fakes/GbkLiterals.h"
+#include "fakes/TempFolder.h"
 #include "platform/CodePage.h"
-#include "platform/Files.h"
 
 namespace tessivane::cli {
 namespace {
@@ -27,9 +27,6 @@ struct Outcome {
 class CliRunTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("tessivane-cli-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
         fs::create_directories(root_ / "src");
         fs::create_directories(root_ / "config");
         Write("src/b.txt", G("乙篇\r\n第二篇的正文"));
@@ -44,10 +41,8 @@ protected:
               G("<title>#本篇标题#</title>#上一篇链接#|#下一篇链接#|#随机篇链接#|#导入的文件内容#"));
         Write("config/" + platform::GbkToUtf8(G("模板3")), G("三号模板 #本篇标题#"));
     }
-    void TearDown() override { fs::remove_all(root_); }
-
     void Write(const std::string& name, const std::string& bytes) {
-        ASSERT_TRUE(platform::WriteFileBytes(root_ / name, bytes));
+        tessivane::testing::WriteBytes(root_ / name, bytes);
     }
 
     Outcome Run(std::vector<std::string> args) {
@@ -64,14 +59,15 @@ protected:
     std::map<std::string, std::string> Site(const fs::path& folder) {
         std::map<std::string, std::string> pages;
         for (const auto& entry : fs::directory_iterator(folder)) {
-            pages[entry.path().filename().string()] = platform::ReadFileBytes(entry.path());
+            pages[entry.path().filename().string()] = tessivane::testing::ReadBytes(entry.path());
         }
         return pages;
     }
 
     std::string Src(const std::string& name) { return (root_ / "src" / name).string(); }
 
-    fs::path root_;
+    tessivane::testing::TempFolder temp_;
+    const fs::path root_ = temp_.path();
 };
 
 TEST_F(CliRunTest, TitlesListsNameAndTitleInListOrderAndWritesNothing) {
@@ -130,13 +126,13 @@ TEST_F(CliRunTest, SetAndTemplateOverrideTheSavedSettings) {
     const fs::path site = root_ / "site";
     ASSERT_EQ(
         Run({"--output", site.string(), "--template", "3", "--set", "标题来源=0", Src("A.txt")}).exitCode, 0);
-    EXPECT_EQ(platform::ReadFileBytes(site / "A.txt"), G("三号模板 A"));
+    EXPECT_EQ(tessivane::testing::ReadBytes(site / "A.txt"), G("三号模板 A"));
 
     ASSERT_EQ(
         Run({"--output", site.string(), "--template", "3", "--set", "生成文件的扩展名：=真", Src("A.txt")})
             .exitCode,
         0);
-    EXPECT_EQ(platform::ReadFileBytes(site / "A.htm"), G("三号模板 甲篇"));
+    EXPECT_EQ(tessivane::testing::ReadBytes(site / "A.htm"), G("三号模板 甲篇"));
 }
 
 struct UsageCase {

@@ -15,8 +15,8 @@
 
 #include "cli/CliRun.h"
 #include "fakes/GbkLiterals.h"
+#include "fakes/TempFolder.h"
 #include "platform/CodePage.h"
-#include "platform/Files.h"
 
 namespace tessivane::cli {
 namespace {
@@ -105,9 +105,6 @@ std::vector<std::string> Differences(const std::map<std::string, std::string>& b
 class HostileInputTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root_ = fs::temp_directory_path() / ("tessivane-hostile-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
         fs::create_directories(root_ / "src");
         fs::create_directories(root_ / "config");
         site_ = root_ / "site";
@@ -115,15 +112,10 @@ protected:
         Write("config/模板1", G(kTemplate1));
         Write("config/模板2", G(kTemplate2));
     }
-    void TearDown() override {
-        fs::current_path(fs::temp_directory_path());
-        std::error_code error;
-        fs::permissions(site_, fs::perms::owner_all, fs::perm_options::add, error);
-        fs::remove_all(root_);
-    }
+    void TearDown() override { fs::current_path(fs::temp_directory_path()); }
 
     void Write(const std::string& name, const std::string& bytes) {
-        ASSERT_TRUE(platform::WriteFileBytes(root_ / name, bytes)) << name;
+        tessivane::testing::WriteBytes(root_ / name, bytes);
     }
     void WriteSettings(const std::string& gbk) { Write("config/程序配置.ini", gbk); }
 
@@ -154,12 +146,13 @@ protected:
     std::map<std::string, std::string> Pages() const {
         std::map<std::string, std::string> pages;
         for (const auto& entry : fs::directory_iterator(site_)) {
-            pages[entry.path().filename().string()] = platform::ReadFileBytes(entry.path());
+            pages[entry.path().filename().string()] = tessivane::testing::ReadBytes(entry.path());
         }
         return pages;
     }
 
-    fs::path root_;
+    tessivane::testing::TempFolder temp_;
+    const fs::path root_ = temp_.path();
     fs::path site_;
 };
 
@@ -184,7 +177,7 @@ void MakeSource(const fs::path& folder, const SourceCase& source) {
     const fs::path path = folder / source.name;
     switch (source.kind) {
         case Kind::File:
-            ASSERT_TRUE(platform::WriteFileBytes(path, source.bytes)) << source.what;
+            tessivane::testing::WriteBytes(path, source.bytes);
             break;
         case Kind::Folder:
             fs::create_directory(path);
@@ -355,9 +348,9 @@ TEST_F(HostileInputTest, AHugeArticleGetsItsWholePageAndItsNeighboursItsTitle) {
     Write("src/c.txt", G("丙篇"));
     const Outcome run = RunToSite({"--template", "2"}, {Src("a.txt"), Src("big.txt"), Src("c.txt")});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(platform::ReadFileBytes(site_ / "a.txt"), G("没有上一篇了|大文件|甲篇"));
-    EXPECT_EQ(platform::ReadFileBytes(site_ / "c.txt"), G("大文件|没有下一篇了|丙篇"));
-    const std::string big = platform::ReadFileBytes(site_ / "big.txt");
+    EXPECT_EQ(tessivane::testing::ReadBytes(site_ / "a.txt"), G("没有上一篇了|大文件|甲篇"));
+    EXPECT_EQ(tessivane::testing::ReadBytes(site_ / "c.txt"), G("大文件|没有下一篇了|丙篇"));
+    const std::string big = tessivane::testing::ReadBytes(site_ / "big.txt");
     const std::string head = G("甲篇|丙篇|大文件\r\n");
     EXPECT_EQ(big.size(), G("甲篇|丙篇|").size() + kSize);
     EXPECT_EQ(big.substr(0, head.size()), head);
@@ -378,7 +371,7 @@ struct OutputCase {
 };
 
 std::function<void(const fs::path&)> FileAt(const std::string& name) {
-    return [name](const fs::path& root) { ASSERT_TRUE(platform::WriteFileBytes(root / name, "in the way")); };
+    return [name](const fs::path& root) { tessivane::testing::WriteBytes(root / name, "in the way"); };
 }
 
 std::function<void(const fs::path&)> FolderAt(const std::string& name) {
@@ -506,7 +499,7 @@ TEST_F(HostileInputTest, GarbageAndHugeSettingsStillGiveARun) {
         EXPECT_EQ(run.exitCode, c.exitCode) << c.what << "\n" << run.err;
         EXPECT_EQ(fs::is_directory(site_) ? Pages().size() : 0u, c.pages) << c.what;
         if (c.exitCode == 0) {
-            EXPECT_EQ(platform::ReadFileBytes(site_ / "a.txt"), c.firstPage) << c.what;
+            EXPECT_EQ(tessivane::testing::ReadBytes(site_ / "a.txt"), c.firstPage) << c.what;
         } else {
             EXPECT_NE(run.out.find(FailureLine(3, 0)), std::string::npos) << c.what << "\n" << run.out;
         }
@@ -553,7 +546,7 @@ TEST_F(HostileInputTest, LinksInTheOutputFolderAreReplacedNotFollowed) {
     fs::create_symlink(root_ / "created-outside.txt", site_ / "b.txt");
     const Outcome run = RunToSite({}, {Src("a.txt"), Src("b.txt")});
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(platform::ReadFileBytes(root_ / "outside.txt"), "keep");
+    EXPECT_EQ(tessivane::testing::ReadBytes(root_ / "outside.txt"), "keep");
     EXPECT_FALSE(fs::exists(root_ / "created-outside.txt"));
 }
 

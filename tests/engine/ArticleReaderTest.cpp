@@ -3,8 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/ArticleCache.h"
-#include "platform/Files.h"
+#include "engine/ArticleMemo.h"
+#include "engine/SourceSafety.h"
+#include "platform/LocalDisk.h"
 
 #include "EngineTestSupport.h"
 #include "engine/TitleRewrite.h"
@@ -16,6 +17,7 @@ namespace {
 
 using testing::G;
 using testing::TempFolder;
+using testing::WriteBytes;
 
 class ArticleReaderTest : public ::testing::Test {
 protected:
@@ -116,13 +118,13 @@ TEST_F(ArticleReaderTest, TitleSourcesFallBackWhenTheirTextIsMissing) {
         {-1, noTitle, "First line"},
     };
     for (const auto& c : cases) {
-        options_.titleSource = c.titleSource;
+        options_.titleSource = static_cast<TitleSource>(c.titleSource);
         EXPECT_EQ(Read(c.path).title, c.title) << c.titleSource << " " << c.path;
     }
 }
 
 TEST_F(ArticleReaderTest, FirstLineTitleRemovesTheLineFromTheBodyBeforeTheRewrite) {
-    options_.titleSource = 2;
+    options_.titleSource = TitleSource::FirstLine;
     options_.rewriteTitle = true;  // "(.+)[_-].*" -> "$1"
     FixedOptions fixed(options_);
     SetTitlePattern(regex_, fixed);
@@ -148,7 +150,7 @@ TEST_F(ArticleReaderTest, DecodesTheBodyInTheChosenEncoding) {
         {2, utf16 + "x", "A" + G("中")},  // an odd last byte is ignored
     };
     for (const auto& c : cases) {
-        options_.encoding = c.encoding;
+        options_.encoding = static_cast<Encoding>(c.encoding);
         EXPECT_EQ(Read(folder_.Write("in.txt", c.bytes)).body, c.body) << c.encoding;
     }
 }
@@ -174,14 +176,14 @@ TEST_F(ArticleReaderTest, OutputFileNameTakesTheExtensionUnchanged) {
 }
 
 TEST_F(ArticleReaderTest, NameWithoutGbkFormGetsQuestionMarks) {
-    options_.titleSource = 0;
+    options_.titleSource = TitleSource::FileName;
     const ArticleInfo info = Read(folder_.Write("caf\xC3\xA9_\xF0\x9F\x98\x80.txt", "x"));
     EXPECT_EQ(info.fileName, "caf" + G("é") + "_?.txt");
     EXPECT_EQ(info.title, "caf" + G("é") + "_?");
 }
 
 TEST_F(ArticleReaderTest, ReadsEachOptionAtItsMoment) {
-    options_.titleSource = 2;
+    options_.titleSource = TitleSource::FirstLine;
     options_.useExtension = true;
     options_.rewriteTitle = true;
     options_.useRegex = false;
@@ -194,9 +196,9 @@ TEST_F(ArticleReaderTest, ReadsEachOptionAtItsMoment) {
 }
 
 // A source that is a link can change under the run when a page is written over the file it
-// shares; reads through the cache must still give what a fresh read gives.
-TEST_F(ArticleReaderTest, CacheNeverServesALinkedSourceStale) {
-    options_.titleSource = 2;
+// shares; reads through the memo must still give what a fresh read gives.
+TEST_F(ArticleReaderTest, MemoNeverServesALinkedSourceStale) {
+    options_.titleSource = TitleSource::FirstLine;
     const struct {
         const char* kind;
         void (*link)(const std::filesystem::path& target, const std::filesystem::path& link);
@@ -217,11 +219,14 @@ TEST_F(ArticleReaderTest, CacheNeverServesALinkedSourceStale) {
             c.link(page, source);
         }
         FixedOptions fixed(options_);
-        ArticleCache cache(1, out.path());
-        EXPECT_EQ(cache.Read(0, source, false, true, fixed, regex_, {}).title, "old") << c.kind;
-        ASSERT_TRUE(platform::WriteFileBytes(page, "new\r\nnew body"));
-        EXPECT_EQ(cache.Read(0, source, false, false, fixed, regex_, {}).title, "new") << c.kind;
-        const ArticleInfo current = cache.Read(0, source, true, false, fixed, regex_, {});
+        ArticleMemo memo(1);
+        SourceSafety safety(platform::LocalDisk(), out.path());
+        memo.SetMayBeOverwritten(0, safety.MayBeOverwritten(source));
+        ArticleReader reader(platform::LocalDisk(), fixed, regex_, {}, &memo);
+        EXPECT_EQ(reader.Read(0, source, Need::TitleAndNameKeepText).title, "old") << c.kind;
+        WriteBytes(page, "new\r\nnew body");
+        EXPECT_EQ(reader.Read(0, source, Need::TitleAndName).title, "new") << c.kind;
+        const ArticleInfo current = reader.Read(0, source, Need::Body);
         EXPECT_EQ(current.title, "new") << c.kind;
         EXPECT_EQ(current.body, "new body") << c.kind;
     }

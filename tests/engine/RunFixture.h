@@ -17,7 +17,7 @@ class RunFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         regex_.CreateComponent();
-        options_.titleSource = 0;
+        options_.titleSource = TitleSource::FileName;
         options_.cutBetween = false;
     }
 
@@ -40,7 +40,11 @@ protected:
     }
     RunResult Run(const ArticleList& list, OptionsSource& options, std::optional<std::uint64_t> seed = 1,
                   std::optional<std::filesystem::path> outputFolder = std::nullopt) {
-        RunContext context{options, host_, regex_, seed, std::move(outputFolder)};
+        RunContext context{.options = options,
+                           .host = host_,
+                           .regex = regex_,
+                           .seed = seed,
+                           .outputFolder = std::move(outputFolder)};
         return RunGeneration(list, context);
     }
 

@@ -43,10 +43,10 @@ using Script = std::map<int, std::function<void(GenerationOptions&)>>;
 class RunBackgroundTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        options_.templateText =
+        options_.templates[0] =
             G("<title>#本篇标题#-p</title>#本篇链接#|#上一篇标题#|#下一篇链接#|#随机篇标题#|#随机篇链接#|"
               "#随机篇标题#|#导入的文件内容#");
-        options_.titleSource = 1;
+        options_.titleSource = TitleSource::TitleElement;
         options_.writeIndex = true;
         options_.pageSize = "7";
         options_.cutBetween = false;
@@ -81,7 +81,8 @@ protected:
         }
         pattern::RegexObject regex;
         regex.CreateComponent();
-        RunContext context{recording, host, regex, 3, layout.output};
+        RunContext context{
+            .options = recording, .host = host, .regex = regex, .seed = 3, .outputFolder = layout.output};
         context.writePagesInBackground = background;
         const RunResult result = RunGeneration(layout.list, context);
         RunTrace trace{{}, result.pagesWritten, result.indexPagesWritten, result.failedPages, result.failures,

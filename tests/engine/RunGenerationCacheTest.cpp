@@ -33,7 +33,7 @@ using Script = std::map<int, std::function<void(GenerationOptions&)>>;
 class RunCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        options_.templateText =
+        options_.templates[0] =
             G("<title>#本篇标题#</title>#本篇链接#|#上一篇标题#|#上一篇链接#|#下一篇标题#|#下一篇链接#|"
               "#随机篇标题#|#随机篇链接#|#随机篇标题#|#随机篇链接#|#随机篇链接#|#导入的文件内容#");
         options_.writeIndex = true;
@@ -60,7 +60,8 @@ protected:
         pattern::RegexObject regex;
         regex.CreateComponent();
         TempFolder out;
-        RunContext context{recording, host, regex, 5, out.path()};
+        RunContext context{
+            .options = recording, .host = host, .regex = regex, .seed = 5, .outputFolder = out.path()};
         context.cacheArticles = cache;
         RunGeneration(list_, context);
         RunTrace trace{{}, recording.reads, host.titles, host.eventsAtArticleDone, host.events};
@@ -94,8 +95,8 @@ TEST_F(RunCacheTest, EveryTitleSourceAndEncodingGivesTheSameRun) {
     } cases[] = {{0, 0, true}, {1, 0, true}, {1, 1, true}, {2, 0, true}, {2, 1, false}, {-1, -1, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "titleSource " << c.titleSource << " encoding " << c.encoding);
-        options_.titleSource = c.titleSource;
-        options_.encoding = c.encoding;
+        options_.titleSource = static_cast<TitleSource>(c.titleSource);
+        options_.encoding = static_cast<Encoding>(c.encoding);
         options_.dropFirstLine = c.dropFirstLine;
         ExpectSameWithAndWithoutCache({});
     }
@@ -111,27 +112,27 @@ TEST_F(RunCacheTest, RewriteAndExtensionOptionsGiveTheSameRun) {
         options_.matchText = useRegex ? "(.+)[_-].*" : G("标题|x");
         options_.replaceText = useRegex ? "[$1]" : G("题目|y");
         for (const int titleSource : {0, 1, 2}) {
-            options_.titleSource = titleSource;
+            options_.titleSource = static_cast<TitleSource>(titleSource);
             ExpectSameWithAndWithoutCache({});
         }
     }
 }
 
 TEST_F(RunCacheTest, OptionsChangedDuringTheRunReachTheSameReads) {
-    options_.titleSource = 2;
+    options_.titleSource = TitleSource::FirstLine;
     options_.rewriteTitle = true;
     const std::vector<Script> scripts = {
-        {{6, [](GenerationOptions& o) { o.titleSource = 1; }},
-         {40, [](GenerationOptions& o) { o.titleSource = 2; }}},
-        {{9, [](GenerationOptions& o) { o.encoding = 1; }},
-         {30, [](GenerationOptions& o) { o.encoding = 2; }}},
+        {{6, [](GenerationOptions& o) { o.titleSource = TitleSource::TitleElement; }},
+         {40, [](GenerationOptions& o) { o.titleSource = TitleSource::FirstLine; }}},
+        {{9, [](GenerationOptions& o) { o.encoding = Encoding::Utf8; }},
+         {30, [](GenerationOptions& o) { o.encoding = Encoding::Utf16; }}},
         {{3, [](GenerationOptions& o) { o.useExtension = true; }},
          {25, [](GenerationOptions& o) { o.extension = "php"; }}},
         {{12, [](GenerationOptions& o) { o.replaceText = "<$1>"; }},
          {20, [](GenerationOptions& o) { o.useRegex = false; }},
          {33, [](GenerationOptions& o) { o.rewriteTitle = false; }}},
         {{15, [](GenerationOptions& o) { o.dropFirstLine = false; }},
-         {16, [](GenerationOptions& o) { o.titleSource = 0; }}},
+         {16, [](GenerationOptions& o) { o.titleSource = TitleSource::FileName; }}},
     };
     for (std::size_t i = 0; i < scripts.size(); ++i) {
         SCOPED_TRACE(::testing::Message() << "script " << i);

@@ -14,10 +14,10 @@ protected:
     void SetUp() override {
         RunFixture::SetUp();
         options_.writeIndex = true;
-        options_.templateText = G("<title>#本篇标题#</title>");
+        options_.templates[0] = G("<title>#本篇标题#</title>");
     }
 
-    std::string Head(int page) const { return IndexPageHead(options_.templateText, page); }
+    std::string Head(int page) const { return IndexPageHead(options_.templates[0], page); }
     static int Entries(const std::string& page) {
         int entries = 0;
         for (std::size_t at = page.find("<br>"); at != std::string::npos; at = page.find("<br>", at + 1)) {
@@ -88,7 +88,7 @@ TEST_F(RunIndexTest, PageSizeTextsThatAreNotPositiveCountAsFifty) {
 }
 
 TEST_F(RunIndexTest, ArticleNamedLikeAnIndexPageIsWrittenUnderADistinctName) {
-    options_.templateText = G("#上一篇链接#|#本篇链接#|#下一篇链接#");
+    options_.templates[0] = G("#上一篇链接#|#本篇链接#|#下一篇链接#");
     options_.useExtension = true;
     const ArticleList list = {Source("Index.txt"), Source("b.txt")};
     Run(list);

@@ -18,7 +18,7 @@ const std::string kFiveLinksThreeTitles =
       "#随机篇标题#|#随机篇标题#|#随机篇标题#|");
 
 TEST_F(RunRandomTest, FiveLinkSlotsAndThreeTitleSlotsMakeFiveDrawsThatNeverRepeatWithinACycle) {
-    options_.templateText = kFiveLinksThreeTitles;
+    options_.templates[0] = kFiveLinksThreeTitles;
     const ArticleList list = Sources(4);
     Run(list, 77);
     std::vector<std::string> drawn;  // links of every page, in draw order
@@ -37,7 +37,7 @@ TEST_F(RunRandomTest, FiveLinkSlotsAndThreeTitleSlotsMakeFiveDrawsThatNeverRepea
 }
 
 TEST_F(RunRandomTest, TheSameSeedRebuildsTheSameCrossLinks) {
-    options_.templateText = kFiveLinksThreeTitles;
+    options_.templates[0] = kFiveLinksThreeTitles;
     const ArticleList list = Sources(6);
     const auto pages = [&] {
         Run(list, 1234);
@@ -52,13 +52,13 @@ TEST_F(RunRandomTest, TheSameSeedRebuildsTheSameCrossLinks) {
 }
 
 TEST_F(RunRandomTest, DrawsAreReadWithTheOptionsInForceAndTemplatesWithoutSlotsDrawNothing) {
-    options_.templateText = G("#随机篇标题#=#随机篇链接#");
+    options_.templates[0] = G("#随机篇标题#=#随机篇链接#");
     options_.useExtension = true;
-    options_.titleSource = 1;
+    options_.titleSource = TitleSource::TitleElement;
     Run({Source("gone.txt", "no title here")});
     EXPECT_EQ(Page("gone.htm"), "gone=gone.htm");
 
-    options_.templateText = "plain";
+    options_.templates[0] = "plain";
     const RunResult result = Run(Sources(2), std::nullopt);  // clock-seeded picker, never asked
     EXPECT_EQ(result.pagesWritten, 2);
     EXPECT_EQ(

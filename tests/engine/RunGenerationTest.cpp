@@ -16,7 +16,7 @@ constexpr const char* kNeighbourTemplate =
     "#上一篇标题#|#上一篇链接#|#本篇标题#|#本篇链接#|#下一篇标题#|#下一篇链接#";
 
 TEST_F(RunGenerationTest, NeighbourSlotsOfFirstMiddleAndLastArticle) {
-    options_.templateText = G(kNeighbourTemplate);
+    options_.templates[0] = G(kNeighbourTemplate);
     const RunResult result = Run({Source("a.txt"), Source("b.txt"), Source("c.txt")});
     EXPECT_EQ(Page("a.txt"), G("没有上一篇了|#|a|a.txt|b|b.txt"));
     EXPECT_EQ(Page("b.txt"), "a|a.txt|b|b.txt|c|c.txt");
@@ -27,7 +27,7 @@ TEST_F(RunGenerationTest, NeighbourSlotsOfFirstMiddleAndLastArticle) {
 }
 
 TEST_F(RunGenerationTest, SingleArticleHasNoNeighboursAndDrawsItself) {
-    options_.templateText = G(kNeighbourTemplate) + G("|#随机篇标题#|#随机篇链接#");
+    options_.templates[0] = G(kNeighbourTemplate) + G("|#随机篇标题#|#随机篇链接#");
     Run({Source("a.txt")});
     EXPECT_EQ(Page("a.txt"), G("没有上一篇了|#|a|a.txt|没有下一篇了|#|a|a.txt"));
 }
@@ -42,27 +42,27 @@ TEST_F(RunGenerationTest, EmptyListWritesNothingAndShowsNothing) {
 }
 
 TEST_F(RunGenerationTest, TemplateWithoutPlaceholdersIsCopiedForEveryArticle) {
-    options_.templateText = G("<html>固定的页面</html>\r\n");
+    options_.templates[0] = G("<html>固定的页面</html>\r\n");
     Run({Source("a.txt", "body a"), Source("b.htm", "body b")});
-    EXPECT_EQ(Page("a.txt"), options_.templateText);
-    EXPECT_EQ(Page("b.htm"), options_.templateText);
+    EXPECT_EQ(Page("a.txt"), options_.templates[0]);
+    EXPECT_EQ(Page("b.htm"), options_.templates[0]);
 }
 
 TEST_F(RunGenerationTest, PlaceholdersInsideABodyStayLiteral) {
-    options_.templateText = G("#随机篇标题#:#导入的文件内容#:#本篇标题#");
+    options_.templates[0] = G("#随机篇标题#:#导入的文件内容#:#本篇标题#");
     const std::string body = G("#本篇标题##随机篇标题##导入的文件内容#");
     Run({Source("a.txt", body)});
     EXPECT_EQ(Page("a.txt"), "a:" + body + ":a");
 }
 
 TEST_F(RunGenerationTest, EachSlotValueGoesThroughTheReplacementsThatFollowIt) {
-    options_.templateText = G("#本篇链接#");
+    options_.templates[0] = G("#本篇链接#");
     Run({Source("x#本篇标题#.txt")});  // the link brings in a title slot, filled next
     EXPECT_EQ(Page("x#本篇标题#.txt"), G("xx#本篇标题#.txt"));
 }
 
 TEST_F(RunGenerationTest, TwoSourcesWithOneOutputNameLeaveTheLaterPage) {
-    options_.templateText = G("#导入的文件内容#");
+    options_.templates[0] = G("#导入的文件内容#");
     options_.useExtension = true;
     const RunResult result = Run({Source("a.txt", "first"), Source("a.htm", "second")});
     EXPECT_EQ(Page("a.htm"), "second");
@@ -87,7 +87,7 @@ TEST_F(RunGenerationTest, CutTakesTheStretchBetweenTheMarkers) {
         {"<body>", "<body>", false, ""},
         {"<body>", "<body>", true, page},
     };
-    options_.templateText = G("#导入的文件内容#");
+    options_.templates[0] = G("#导入的文件内容#");
     options_.cutBetween = true;
     const auto source = Source("a.txt", page);
     for (const auto& c : cases) {
@@ -100,8 +100,8 @@ TEST_F(RunGenerationTest, CutTakesTheStretchBetweenTheMarkers) {
 }
 
 TEST_F(RunGenerationTest, SourcesThatCannotBeReadStillGetTheirPage) {
-    options_.templateText = G("#本篇标题#|#下一篇标题#|#下一篇链接#|#导入的文件内容#");
-    options_.titleSource = 1;
+    options_.templates[0] = G("#本篇标题#|#下一篇标题#|#下一篇链接#|#导入的文件内容#");
+    options_.titleSource = TitleSource::TitleElement;
     const ArticleList list = {Source("a.txt", "<title>A</title>"), temp_.path() / "gone.htm",
                               temp_.path() / "folder.htm"};
     std::filesystem::create_directories(list[2]);
@@ -112,14 +112,14 @@ TEST_F(RunGenerationTest, SourcesThatCannotBeReadStillGetTheirPage) {
 }
 
 TEST_F(RunGenerationTest, OptionChangedWhileEventsAreHandedOverReachesTheNextRead) {
-    options_.templateText = G("#上一篇链接#|#本篇链接#|#下一篇链接#");
+    options_.templates[0] = G("#上一篇链接#|#本篇链接#|#下一篇链接#");
     fakes::RecordingOptions recording(options_);
     bool changed = false;
     host_.onEveryEvent = [&] {
         // The first event after the first article read: the current article of page 1.
         if (!changed && std::count(recording.reads.begin(), recording.reads.end(), "encoding") == 1) {
             options_.useExtension = true;
-            options_.templateText = "edited";  // taken once at the start: no effect on this run
+            options_.templates[0] = "edited";  // taken once at the start: no effect on this run
             changed = true;
         }
     };
@@ -130,7 +130,7 @@ TEST_F(RunGenerationTest, OptionChangedWhileEventsAreHandedOverReachesTheNextRea
 }
 
 TEST_F(RunGenerationTest, ReadsEachOptionAtItsMoment) {
-    options_.templateText = "#";
+    options_.templates[0] = "#";
     options_.cutBetween = true;
     options_.cutLeft = "";
     options_.cutRight = "";
@@ -153,7 +153,7 @@ TEST_F(RunGenerationTest, ReadsEachOptionAtItsMoment) {
 
 TEST_F(RunGenerationTest, CutsTheBodyBeforeTheRandomSlotsHandOverEvents) {
     // A cut option changed while the random slots are filled must wait for the next page.
-    options_.templateText = G("#随机篇标题##随机篇链接##随机篇标题##随机篇链接#");
+    options_.templates[0] = G("#随机篇标题##随机篇链接##随机篇标题##随机篇链接#");
     options_.cutBetween = true;
     fakes::RecordingOptions recording(options_);
     std::vector<std::size_t> readsAtEvent;
@@ -168,7 +168,7 @@ TEST_F(RunGenerationTest, CutsTheBodyBeforeTheRandomSlotsHandOverEvents) {
 }
 
 TEST_F(RunGenerationTest, HandsOverEventsAtEveryStepOfAnArticle) {
-    options_.templateText = G("#随机篇标题#|#随机篇链接#");
+    options_.templates[0] = G("#随机篇标题#|#随机篇链接#");
     Run(Sources(3));
     ASSERT_EQ(host_.eventsAtArticleDone.size(), 3U);
     // Middle article: end of the one before, current, two neighbours, two per draw, the random
@@ -179,7 +179,7 @@ TEST_F(RunGenerationTest, HandsOverEventsAtEveryStepOfAnArticle) {
 }
 
 TEST_F(RunGenerationTest, ShowsProgressThenSetsTheTitleBackAndReports) {
-    options_.templateText = "x";
+    options_.templates[0] = "x";
     host_.answers = {ReportAnswer::No};
     Run({Source("a.txt"), Source("中文.txt")});
     const std::vector<std::string> titles = {G("已处理 1 个文件，当前：a"), G("已处理 2 个文件，当前：中文"),
@@ -220,7 +220,7 @@ TEST_F(RunGenerationTest, PagesThatCannotBeWrittenAreCountedAndReported) {
 
 TEST_F(RunGenerationTest, StopRequestEndsTheLoopButFinishesTheRun) {
     options_.writeIndex = true;
-    options_.templateText = "x";
+    options_.templates[0] = "x";
     host_.onEveryEvent = [&] { host_.stopRequested = host_.articlesDone.size() == 1; };
     const RunResult result = Run(Sources(3));
     EXPECT_TRUE(result.stopped);
@@ -235,7 +235,7 @@ TEST_F(RunGenerationTest, StopRequestEndsTheLoopButFinishesTheRun) {
 
 TEST_F(RunGenerationTest, OutputFolderLiesBesideTheFirstSource) {
     FixedOptions fixed(options_);
-    RunContext context{fixed, host_, regex_, std::nullopt, std::nullopt};
+    RunContext context{.options = fixed, .host = host_, .regex = regex_};
     EXPECT_EQ(OutputFolderFor({"/x/y/a.txt", "/z/b.txt"}, context),
               std::filesystem::path("/x/y/模板生成目录"));
     EXPECT_EQ(OutputFolderFor({"a.txt"}, context), std::filesystem::path("模板生成目录"));  // never the root

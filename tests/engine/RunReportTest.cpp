@@ -28,10 +28,13 @@ TEST(FormatElapsedTest, PicksTheUnitBeforeRoundingToHundredths) {
 TEST(ReportMessageTest, SaysTimeAndFolderAndAddsALineOnlyForFailedPages) {
     const std::string tail =
         G("\r\n\r\n点击【是】将打开这个目录，点击【否】将复制目录地址，点击【取消】什么事也不发生");
-    EXPECT_EQ(ReportMessage(G("1.5 秒"), "/x/out/"),
-              G("耗时 1.5 秒 处理完毕，已保存在这个目录：/x/out/") + tail);
+    const ReportParts done{.elapsed = G("1.5 秒"), .folderText = "/x/out/"};
+    EXPECT_EQ(ReportMessage(done), G("耗时 1.5 秒 处理完毕，已保存在这个目录：/x/out/") + tail);
+    EXPECT_EQ(ReportStatement(done), G("耗时 1.5 秒 处理完毕，已保存在这个目录：/x/out/"));
+    const ReportParts failed{
+        .elapsed = G("1 秒"), .folderText = "/o/", .failedArticlePages = 2, .failedIndexPages = 1};
     EXPECT_EQ(
-        ReportMessage(G("1 秒"), "/o/", 2, 1),
+        ReportMessage(failed),
         G("耗时 1 秒 处理完毕，已保存在这个目录：/o/\r\n未能写入的页面：文章页 2 个，索引页 1 个") + tail);
 }
 
@@ -45,8 +48,9 @@ TEST(ReportMessageTest, AnswersOpenTheFolderOrCopyItsPath) {
     for (const auto& c : cases) {
         fakes::ScriptedHost host;
         host.answers = {c.answer};
-        ShowReport(host, "message", folder, "/x/out/");
-        EXPECT_EQ(host.reports, std::vector<std::string>{"message"});
+        const ReportParts parts{.elapsed = "1", .folderText = "/x/out/"};
+        ShowReport(host, parts, folder);
+        EXPECT_EQ(host.reports, std::vector<std::string>{ReportMessage(parts)});
         ASSERT_EQ(host.openedFolders.size(), c.opened);
         ASSERT_EQ(host.clipboard.size(), c.copied);
         if (c.opened == 1) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/RunHost.h"
+#include "engine/RunReport.h"
 
 namespace tessivane::fakes {
 
@@ -30,8 +31,8 @@ public:
         articlesDone.emplace_back(done, count);
         eventsAtArticleDone.push_back(events);
     }
-    engine::ReportAnswer AskReport(const std::string& message) override {
-        reports.push_back(message);
+    engine::ReportAnswer AskReport(const engine::ReportParts& report) override {
+        reports.push_back(engine::ReportMessage(report));
         if (answers.empty()) {
             return engine::ReportAnswer::Cancel;
         }
@@ -48,8 +49,8 @@ public:
     std::function<void()> onEveryEvent;            // run at every call, before atEvent
     std::vector<std::string> titles;
     std::vector<std::pair<int, int>> articlesDone;
-    std::vector<int> eventsAtArticleDone;  // `events` when each article was reported done
-    std::vector<std::string> reports;
+    std::vector<int> eventsAtArticleDone;      // `events` when each article was reported done
+    std::vector<std::string> reports;          // each report as the window words it
     std::deque<engine::ReportAnswer> answers;  // Cancel once empty
     std::vector<std::filesystem::path> openedFolders;
     std::vector<std::string> clipboard;

@@ -14,8 +14,8 @@
 namespace tessivane::settings {
 namespace {
 
-SavedOptions LargeState(char fill, int index) {
-    SavedOptions options = DesignedOptions();
+GenerationOptions LargeState(char fill, int index) {
+    GenerationOptions options = DesignedOptions();
     for (std::string& text : options.templates) {
         text = std::string(20000, fill);
     }
@@ -31,19 +31,19 @@ struct SavedBytes {
     std::string template1;
 };
 
-SavedBytes SaveAndRead(const std::filesystem::path& folder, const SavedOptions& options) {
+SavedBytes SaveAndRead(const std::filesystem::path& folder, const GenerationOptions& options) {
     SettingsStore store;
     store.Bind(platform::PathToGbk(SettingsFilePath(folder)));
     EXPECT_TRUE(SaveSettings(store, folder, options));
-    return {platform::ReadFileBytes(SettingsFilePath(folder)),
-            platform::ReadFileBytes(TemplateFilePath(folder, 1))};
+    return {tessivane::testing::ReadBytes(SettingsFilePath(folder)),
+            tessivane::testing::ReadBytes(TemplateFilePath(folder, 1))};
 }
 
 class InterruptedSaveTest : public testing::ScratchFolder {};
 
 TEST_F(InterruptedSaveTest, KilledSavesLeaveTheOldOrTheNewFileWhole) {
-    const SavedOptions stateA = LargeState('a', 1);
-    const SavedOptions stateB = LargeState('b', 2);
+    const GenerationOptions stateA = LargeState('a', 1);
+    const GenerationOptions stateB = LargeState('b', 2);
     std::filesystem::create_directory(folder_ / "a");
     std::filesystem::create_directory(folder_ / "b");
     const SavedBytes bytesA = SaveAndRead(folder_ / "a", stateA);
@@ -72,8 +72,8 @@ TEST_F(InterruptedSaveTest, KilledSavesLeaveTheOldOrTheNewFileWhole) {
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
 
-        const std::string settings = platform::ReadFileBytes(SettingsFilePath(folder));
-        const std::string template1 = platform::ReadFileBytes(TemplateFilePath(folder, 1));
+        const std::string settings = tessivane::testing::ReadBytes(SettingsFilePath(folder));
+        const std::string template1 = tessivane::testing::ReadBytes(TemplateFilePath(folder, 1));
         EXPECT_TRUE(settings == bytesA.settings || settings == bytesB.settings) << "round " << round;
         EXPECT_TRUE(template1 == bytesA.template1 || template1 == bytesB.template1) << "round " << round;
     }

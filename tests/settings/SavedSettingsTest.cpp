@@ -23,13 +23,10 @@ std::string FirstSaveBytes() {
 
 class SavedSettingsTest : public testing::ScratchFolder {
 protected:
-    void SetUp() override {
-        ScratchFolder::SetUp();
-        store_.Bind(platform::PathToGbk(SettingsFilePath(folder_)));
-    }
-    std::string SettingsBytes() const { return platform::ReadFileBytes(SettingsFilePath(folder_)); }
+    void SetUp() override { store_.Bind(platform::PathToGbk(SettingsFilePath(folder_))); }
+    std::string SettingsBytes() const { return tessivane::testing::ReadBytes(SettingsFilePath(folder_)); }
     std::string TemplateBytes(int number) const {
-        return platform::ReadFileBytes(TemplateFilePath(folder_, number));
+        return tessivane::testing::ReadBytes(TemplateFilePath(folder_, number));
     }
 
     SettingsStore store_;
@@ -78,17 +75,17 @@ TEST_F(SavedSettingsTest, FirstSaveWritesTheSixteenLinesAndFiveTemplatesAndASeco
         EXPECT_EQ(TemplateBytes(1), DefaultTemplate1());
         EXPECT_EQ(TemplateBytes(2), DefaultTemplate2());
         for (int number = 3; number <= 5; ++number) {
-            EXPECT_TRUE(platform::NameExists(TemplateFilePath(folder_, number)));
+            EXPECT_TRUE(std::filesystem::exists(TemplateFilePath(folder_, number)));
             EXPECT_EQ(TemplateBytes(number), "");
         }
     }
 }
 
 TEST_F(SavedSettingsTest, WithNoFilesEveryOptionKeepsItsDesignedValue) {
-    SavedOptions options = DesignedOptions();
+    GenerationOptions options = DesignedOptions();
     LoadSettings(store_, folder_, options);
     EXPECT_EQ(options.templates, DesignedOptions().templates);
-    EXPECT_EQ(options.titleSource, 1);
+    EXPECT_EQ(options.titleSource, TitleSource::TitleElement);
     EXPECT_TRUE(options.dropFirstLine);
     EXPECT_EQ(options.pageSize, "50");
     EXPECT_EQ(options.matchText, "(.+)[_-].*");
@@ -104,25 +101,25 @@ TEST_F(SavedSettingsTest, WithNoFilesEveryOptionKeepsItsDesignedValue) {
 struct StoredCase {
     const char* key;
     const char* stored;
-    void (*check)(const SavedOptions&);
+    void (*check)(const GenerationOptions&);
 };
 
 // Each value is checked twice: loaded from the file and applied as the command line applies it.
 const StoredCase kStoredCases[] = {
-    {"模板序号", "7", [](const SavedOptions& o) { EXPECT_EQ(o.templateIndex, 4); }},
-    {"模板序号", "-3", [](const SavedOptions& o) { EXPECT_EQ(o.templateIndex, 0); }},
-    {"模板序号", "2.9", [](const SavedOptions& o) { EXPECT_EQ(o.templateIndex, 2); }},
-    {"模板序号", "３", [](const SavedOptions& o) { EXPECT_EQ(o.templateIndex, 3); }},
-    {"模板序号", "inf", [](const SavedOptions& o) { EXPECT_EQ(o.templateIndex, 0); }},
-    {"标题来源", "5", [](const SavedOptions& o) { EXPECT_EQ(o.titleSource, 2); }},
-    {"标题来源", "-1", [](const SavedOptions& o) { EXPECT_EQ(o.titleSource, -1); }},
-    {"标题来源", "-4", [](const SavedOptions& o) { EXPECT_EQ(o.titleSource, -1); }},
-    {"标题来源", "", [](const SavedOptions& o) { EXPECT_EQ(o.titleSource, 0); }},
-    {"文件编码", "1e9", [](const SavedOptions& o) { EXPECT_EQ(o.encoding, 2); }},
-    {"去掉首行", "1", [](const SavedOptions& o) { EXPECT_FALSE(o.dropFirstLine); }},
-    {"生成文件的扩展名：", "真", [](const SavedOptions& o) { EXPECT_TRUE(o.useExtension); }},
-    {"分页", "", [](const SavedOptions& o) { EXPECT_EQ(o.pageSize, ""); }},
-    {"匹配式", "a┊*┊b", [](const SavedOptions& o) { EXPECT_EQ(o.matchText, "a\r\nb"); }},
+    {"模板序号", "7", [](const GenerationOptions& o) { EXPECT_EQ(o.templateIndex, 4); }},
+    {"模板序号", "-3", [](const GenerationOptions& o) { EXPECT_EQ(o.templateIndex, 0); }},
+    {"模板序号", "2.9", [](const GenerationOptions& o) { EXPECT_EQ(o.templateIndex, 2); }},
+    {"模板序号", "３", [](const GenerationOptions& o) { EXPECT_EQ(o.templateIndex, 3); }},
+    {"模板序号", "inf", [](const GenerationOptions& o) { EXPECT_EQ(o.templateIndex, 0); }},
+    {"标题来源", "5", [](const GenerationOptions& o) { EXPECT_EQ(o.titleSource, TitleSource::FirstLine); }},
+    {"标题来源", "-1", [](const GenerationOptions& o) { EXPECT_EQ(o.titleSource, TitleSource::None); }},
+    {"标题来源", "-4", [](const GenerationOptions& o) { EXPECT_EQ(o.titleSource, TitleSource::None); }},
+    {"标题来源", "", [](const GenerationOptions& o) { EXPECT_EQ(o.titleSource, TitleSource::FileName); }},
+    {"文件编码", "1e9", [](const GenerationOptions& o) { EXPECT_EQ(o.encoding, Encoding::Utf16); }},
+    {"去掉首行", "1", [](const GenerationOptions& o) { EXPECT_FALSE(o.dropFirstLine); }},
+    {"生成文件的扩展名：", "真", [](const GenerationOptions& o) { EXPECT_TRUE(o.useExtension); }},
+    {"分页", "", [](const GenerationOptions& o) { EXPECT_EQ(o.pageSize, ""); }},
+    {"匹配式", "a┊*┊b", [](const GenerationOptions& o) { EXPECT_EQ(o.matchText, "a\r\nb"); }},
 };
 
 TEST_F(SavedSettingsTest, StoredValuesAreClampedAsTheControlsWouldHoldThem) {
@@ -130,15 +127,15 @@ TEST_F(SavedSettingsTest, StoredValuesAreClampedAsTheControlsWouldHoldThem) {
         SCOPED_TRACE(std::string(c.key) + "=" + c.stored);
         Write(SettingsFilePath(folder_).filename(),
               G("[基本配置]\r\n") + G(c.key) + "=" + G(c.stored) + "\r\n");
-        SavedOptions loaded = DesignedOptions();
+        GenerationOptions loaded = DesignedOptions();
         LoadSettings(store_, folder_, loaded);
         c.check(loaded);
 
-        SavedOptions applied = DesignedOptions();
+        GenerationOptions applied = DesignedOptions();
         ASSERT_TRUE(ApplyStoredValue(applied, G(c.key), G(c.stored)));
         c.check(applied);
     }
-    SavedOptions options;
+    GenerationOptions options;
     EXPECT_FALSE(ApplyStoredValue(options, G("左边内容"), "x"));
 }
 
@@ -146,7 +143,7 @@ TEST_F(SavedSettingsTest, EmptiedTemplateFilesBringBackTheDesignedTextAndZeroByt
     Write(TemplateFilePath(folder_, 1).filename(), "");
     Write(TemplateFilePath(folder_, 2).filename(), std::string("<p>\0junk", 8));
     Write(TemplateFilePath(folder_, 3).filename(), std::string("\0", 1));
-    SavedOptions options = DesignedOptions();
+    GenerationOptions options = DesignedOptions();
     options.templates[2] = "current";
     LoadSettings(store_, folder_, options);
     EXPECT_EQ(options.templates[0], DefaultTemplate1());
@@ -157,7 +154,7 @@ TEST_F(SavedSettingsTest, EmptiedTemplateFilesBringBackTheDesignedTextAndZeroByt
 TEST_F(SavedSettingsTest, SavingKeepsWhatOthersAddedWhereItStands) {
     Write(SettingsFilePath(folder_).filename(),
           G("[其他]\r\nx=1\r\n[基本配置]\r\n标题来源=0\r\n作者=someone\r\n"));
-    SavedOptions options = DesignedOptions();
+    GenerationOptions options = DesignedOptions();
     options.pageSize = "20";
     ASSERT_TRUE(SaveSettings(store_, folder_, options));
 
@@ -174,7 +171,7 @@ TEST_F(SavedSettingsTest, SavingKeepsWhatOthersAddedWhereItStands) {
 TEST_F(SavedSettingsTest, AFailedSaveLeavesTheOldSettingsFile) {
     ASSERT_TRUE(SaveSettings(store_, folder_, DesignedOptions()));
     std::filesystem::permissions(SettingsFilePath(folder_), std::filesystem::perms::owner_read);
-    SavedOptions changed = DesignedOptions();
+    GenerationOptions changed = DesignedOptions();
     changed.templateIndex = 3;
     changed.templates[0] = "new";
     EXPECT_FALSE(SaveSettings(store_, folder_, changed));
@@ -190,7 +187,7 @@ TEST_F(SavedSettingsTest, WriteFileTextReplacesOrAppends) {
     ASSERT_TRUE(WriteFileText(file, "first"));
     ASSERT_TRUE(WriteFileText(file, "second"));
     ASSERT_TRUE(WriteFileText(file, "+more", true));
-    EXPECT_EQ(platform::ReadFileBytes(file), "second+more");
+    EXPECT_EQ(tessivane::testing::ReadBytes(file), "second+more");
 }
 
 }  // namespace

@@ -2,14 +2,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 #include "fakes/GbkLiterals.h"
-#include "platform/Files.h"
+#include "fakes/TempFolder.h"
 #include "settings/ControlInterfaces.h"
 
 namespace tessivane::settings::testing {
@@ -19,25 +18,15 @@ using tessivane::testing::G;
 /// A fresh folder, removed with everything in it at the end of the test.
 class ScratchFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tessivane-settings-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override {
-        std::error_code error;
-        std::filesystem::permissions(folder_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, error);
-        std::filesystem::remove_all(folder_, error);
-    }
     std::string Read(const std::filesystem::path& name) const {
-        return platform::ReadFileBytes(folder_ / name);
+        return tessivane::testing::ReadBytes(folder_ / name);
     }
     void Write(const std::filesystem::path& name, std::string_view bytes) const {
-        ASSERT_TRUE(platform::WriteFileBytes(folder_ / name, bytes));
+        tessivane::testing::WriteBytes(folder_ / name, bytes);
     }
 
-    std::filesystem::path folder_;
+    tessivane::testing::TempFolder scratch_;
+    const std::filesystem::path folder_ = scratch_.path();
 };
 
 class FakeCheckBox final : public CheckableControl {

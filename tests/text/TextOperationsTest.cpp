@@ -3,15 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <initializer_list>
-#include <random>
 #include <string>
-#include <system_error>
 
+#include "fakes/TempFolder.h"
 #include "platform/CodePage.h"
-#include "platform/Files.h"
+#include "text/FolderPaths.h"
 
 namespace tessivane::text {
 namespace {
@@ -224,20 +222,9 @@ TEST(ParentFolderTest, CutsAtTheLastSeparator) {
     }
 }
 
-/// A fresh, empty folder under the system's temporary folder, removed with everything in it.
 class CreateFolderChainTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        static std::atomic<int> counter{0};
-        const auto unique = std::to_string(std::random_device{}()) + "_" + std::to_string(++counter);
-        root_ = std::filesystem::temp_directory_path() / ("tessivane_text_" + unique);
-        ASSERT_TRUE(std::filesystem::create_directory(root_));
-        rootText_ = platform::PathToGbk(root_);
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
+    void SetUp() override { rootText_ = platform::PathToGbk(root_); }
 
     /// The GBK path of a place under the root, the parts joined by the separator.
     std::string Under(std::initializer_list<std::string_view> parts) const {
@@ -248,7 +235,8 @@ protected:
         return path;
     }
 
-    std::filesystem::path root_;
+    testing::TempFolder folder_;
+    const std::filesystem::path& root_ = folder_.path();
     std::string rootText_;
 };
 
@@ -272,7 +260,7 @@ TEST_F(CreateFolderChainTest, NamesLevelsFromGbkText) {
 }
 
 TEST_F(CreateFolderChainTest, FileInThePathFailsTheNextLevel) {
-    ASSERT_TRUE(platform::WriteFileBytes(root_ / "f", "x"));
+    folder_.Write("f", "x");
     TextList created;
     EXPECT_FALSE(CreateFolderChain(Under({"f", "g", "h", ""}), &created));
     EXPECT_TRUE(created.empty());

@@ -1,0 +1,102 @@
+// What the reader's steps gave for each article of a run, kept for the next read of it.
+#include "engine/ArticleMemo.h"
+
+#include <utility>
+
+namespace tessivane::engine {
+namespace {
+
+// Distinct rewrite options kept at once; an option edited over and over starts the list afresh.
+constexpr std::size_t kMaxChoices = 32;
+
+}  // namespace
+
+ArticleMemo::ArticleMemo(std::size_t articles) : entries_(articles) {}
+
+std::optional<bool> ArticleMemo::MayBeOverwritten(std::size_t index) const {
+    const signed char overwritten = entries_[index].overwritten;
+    return overwritten < 0 ? std::nullopt : std::optional<bool>(overwritten == 1);
+}
+
+void ArticleMemo::SetMayBeOverwritten(std::size_t index, bool overwritten) {
+    entries_[index].overwritten = overwritten ? 1 : 0;
+}
+
+const SourceTitle* ArticleMemo::FindTitle(std::size_t index, TitleSource source, Encoding encoding) const {
+    const Entry& entry = entries_[index];
+    // A file-name title does not depend on the encoding; none depends on dropping the first line.
+    const bool same = entry.hasTitle && entry.title.source == source &&
+                      (source == TitleSource::FileName || entry.title.encoding == encoding);
+    return same ? &entry.title : nullptr;
+}
+
+void ArticleMemo::KeepTitle(std::size_t index, SourceTitle title) {
+    Entry& entry = entries_[index];
+    if (!entry.hasTitle || entry.title.source != title.source || entry.title.encoding != title.encoding ||
+        entry.title.title != title.title) {
+        entry.rewriteChoice = -1;
+        entry.rewrittenTitle.clear();
+    }
+    entry.title = std::move(title);
+    entry.hasTitle = true;
+}
+
+const std::string* ArticleMemo::FindNamePart(std::size_t index) const {
+    const Entry& entry = entries_[index];
+    return entry.hasNamePart ? &entry.namePart : nullptr;
+}
+
+void ArticleMemo::KeepNamePart(std::size_t index, std::string namePart) {
+    entries_[index].namePart = std::move(namePart);
+    entries_[index].hasNamePart = true;
+}
+
+const std::string* ArticleMemo::FindRewrite(std::size_t index, const RewriteChoice& choice) const {
+    const Entry& entry = entries_[index];
+    const int id = ChoiceId(choice);
+    return id >= 0 && entry.rewriteChoice == id ? &entry.rewrittenTitle : nullptr;
+}
+
+void ArticleMemo::KeepRewrite(std::size_t index, const RewriteChoice& choice, std::string title) {
+    const int id = AddChoice(choice);
+    entries_[index].rewriteChoice = id;
+    entries_[index].rewrittenTitle = std::move(title);
+}
+
+std::optional<std::string> ArticleMemo::TakeText(std::size_t index, Encoding encoding) {
+    if (!kept_.valid || kept_.index != index || kept_.encoding != encoding) {
+        return std::nullopt;
+    }
+    kept_.valid = false;
+    return std::move(kept_.text);
+}
+
+void ArticleMemo::KeepText(std::size_t index, Encoding encoding, std::string text) {
+    kept_ = {index, encoding, true, std::move(text)};
+}
+
+int ArticleMemo::ChoiceId(const RewriteChoice& choice) const {
+    for (std::size_t i = 0; i < choices_.size(); ++i) {
+        if (choices_[i] == choice) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int ArticleMemo::AddChoice(const RewriteChoice& choice) {
+    const int known = ChoiceId(choice);
+    if (known >= 0) {
+        return known;
+    }
+    if (choices_.size() == kMaxChoices) {
+        choices_.clear();
+        for (Entry& entry : entries_) {
+            entry.rewriteChoice = -1;
+        }
+    }
+    choices_.push_back(choice);
+    return static_cast<int>(choices_.size() - 1);
+}
+
+}  // namespace tessivane::engine

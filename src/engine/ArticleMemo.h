@@ -1,0 +1,76 @@
+// What the reader's steps gave for each article of a run, kept for the next read of it.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/OptionsSource.h"
+#include "engine/TitleRewrite.h"
+
+namespace tessivane::engine {
+
+/// A title worked out from its source, and the events its reading handed over.
+struct SourceTitle {
+    TitleSource source = TitleSource::None;  // as the reader takes it: never None
+    Encoding encoding = Encoding::Gbk;
+    std::string title;
+    int pumps = 0;
+};
+
+/// One per run, one entry per place in the article list. The memo only answers; the steps are
+/// the reader's. Source files are taken not to change while the run lasts, except where the run's
+/// own pages may overwrite them: the run marks such an article, and the memo never answers for it.
+class ArticleMemo {
+public:
+    explicit ArticleMemo(std::size_t articles);
+
+    /// Unknown until the run has looked at the source.
+    std::optional<bool> MayBeOverwritten(std::size_t index) const;
+    void SetMayBeOverwritten(std::size_t index, bool overwritten);
+    /// Known not to be overwritten by the run's pages.
+    bool Answers(std::size_t index) const { return MayBeOverwritten(index) == false; }
+
+    /// A title of the same source (and, but for a file-name title, of the same encoding).
+    const SourceTitle* FindTitle(std::size_t index, TitleSource source, Encoding encoding) const;
+    /// A changed title drops the rewrite worked out from the one before.
+    void KeepTitle(std::size_t index, SourceTitle title);
+
+    const std::string* FindNamePart(std::size_t index) const;
+    void KeepNamePart(std::size_t index, std::string namePart);
+
+    /// The rewrite of the kept title by the same choice.
+    const std::string* FindRewrite(std::size_t index, const RewriteChoice& choice) const;
+    void KeepRewrite(std::size_t index, const RewriteChoice& choice, std::string title);
+
+    /// One decoded text is kept at a time: the next neighbour's, until its own page takes it.
+    std::optional<std::string> TakeText(std::size_t index, Encoding encoding);
+    void KeepText(std::size_t index, Encoding encoding, std::string text);
+
+private:
+    struct Entry {
+        signed char overwritten = -1;  // -1 not yet looked at
+        bool hasTitle = false;
+        bool hasNamePart = false;
+        int rewriteChoice = -1;  // index into choices_ of rewrittenTitle; -1 none
+        SourceTitle title;
+        std::string namePart;
+        std::string rewrittenTitle;
+    };
+    struct KeptText {
+        std::size_t index = 0;
+        Encoding encoding = Encoding::Gbk;
+        bool valid = false;
+        std::string text;
+    };
+
+    int ChoiceId(const RewriteChoice& choice) const;
+    int AddChoice(const RewriteChoice& choice);
+
+    std::vector<Entry> entries_;
+    std::vector<RewriteChoice> choices_;  // the distinct rewrite options met in this run
+    KeptText kept_;
+};
+
+}  // namespace tessivane::engine

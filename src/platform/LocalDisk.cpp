@@ -1,0 +1,236 @@
+// The local disk behind the file-system seam, over POSIX calls: failure is a result, never an exception.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+
+#include "platform/LocalDisk.h"
+
+namespace tessivane::platform {
+namespace fs = std::filesystem;
+
+namespace {
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// A link of the file's name is replaced by the file, never followed: a stale link in the output
+// folder must not carry a page to wherever it points.
+int OpenForWriting(const fs::path& path) {
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW;
+    const int fd = ::open(path.c_str(), kFlags, 0666);
+    struct stat info {};
+    if (fd >= 0 || errno != ELOOP || ::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode) ||
+        ::unlink(path.c_str()) != 0) {
+        return fd;
+    }
+    return ::open(path.c_str(), kFlags | O_EXCL, 0666);
+}
+
+PathKind KindOf(mode_t mode) {
+    if (S_ISREG(mode)) {
+        return PathKind::Regular;
+    }
+    if (S_ISDIR(mode)) {
+        return PathKind::Folder;
+    }
+    return S_ISFIFO(mode) ? PathKind::Fifo : PathKind::Other;
+}
+
+// The kind the listing already knows, links followed; no further call for most entries.
+PathKind KindOf(const fs::directory_entry& entry) {
+    std::error_code error;
+    if (entry.is_directory(error)) {
+        return PathKind::Folder;
+    }
+    if (entry.is_regular_file(error)) {
+        return PathKind::Regular;
+    }
+    if (entry.is_fifo(error)) {
+        return PathKind::Fifo;
+    }
+    return entry.exists(error) ? PathKind::Other : PathKind::Missing;
+}
+
+// Reads to the end, also when the file grew since it was measured; nothing past the cap.
+FileRead ReadOpenFile(int fd, std::uint64_t size, std::uint64_t cap) {
+    if (size > cap) {
+        return {ReadStatus::TooLarge, {}};
+    }
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    std::size_t done = 0;
+    while (true) {
+        if (done == bytes.size()) {
+            if (done >= cap) {
+                char probe = 0;
+                const ssize_t more = ::read(fd, &probe, 1);
+                return more == 0 ? FileRead{ReadStatus::Read, std::move(bytes)}
+                                 : FileRead{more < 0 ? ReadStatus::Unreadable : ReadStatus::TooLarge, {}};
+            }
+            bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(done + 65536, cap)));
+        }
+        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return {ReadStatus::Unreadable, {}};
+        }
+        if (got == 0) {
+            bytes.resize(done);
+            return {ReadStatus::Read, std::move(bytes)};
+        }
+        done += static_cast<std::size_t>(got);
+    }
+}
+
+class LocalAppendFile final : public AppendFile {
+public:
+    explicit LocalAppendFile(std::FILE* file) : file_(file) {}
+    ~LocalAppendFile() override { Close(); }
+    LocalAppendFile(const LocalAppendFile&) = delete;
+    LocalAppendFile& operator=(const LocalAppendFile&) = delete;
+
+    bool Append(std::string_view bytes) override {
+        if (file_ == nullptr) {
+            return false;
+        }
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) {
+            failed_ = true;
+        }
+        return !failed_;
+    }
+
+    bool Close() override {
+        if (file_ != nullptr) {
+            failed_ = std::fclose(file_) != 0 || failed_;
+            file_ = nullptr;
+        }
+        return !failed_;
+    }
+
+private:
+    std::FILE* file_;
+    bool failed_ = false;
+};
+
+class LocalDiskFileSystem final : public FileSystem {
+public:
+    FileRead ReadFile(const fs::path& path, std::uint64_t cap) override {
+        // Non-blocking, so that opening a named pipe cannot hang; only regular files are read.
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) {
+            return {errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable, {}};
+        }
+        struct stat info {};
+        FileRead read{ReadStatus::Unreadable, {}};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+            read = ReadOpenFile(fd, static_cast<std::uint64_t>(info.st_size), cap);
+        }
+        ::close(fd);
+        return read;
+    }
+
+    bool WriteFile(const fs::path& path, std::string_view bytes) override {
+        if (path.empty()) {
+            return false;
+        }
+        const int fd = OpenForWriting(path);
+        if (fd < 0) {
+            return false;
+        }
+        const bool written = WriteAll(fd, bytes);
+        return (::close(fd) == 0) && written;
+    }
+
+    bool ReplaceFile(const fs::path& path, std::string_view bytes) override {
+        if (path.empty() || !path.has_filename()) {
+            return false;
+        }
+        std::string temporary = (path.parent_path() / ("." + path.filename().native() + ".XXXXXX")).native();
+        const int fd = ::mkstemp(temporary.data());
+        if (fd < 0) {
+            return false;
+        }
+        struct stat old {};
+        const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+        bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+        ok = (::close(fd) == 0) && ok;
+        if (ok && ::rename(temporary.c_str(), path.c_str()) == 0) {
+            return true;
+        }
+        ::unlink(temporary.c_str());
+        return false;
+    }
+
+    std::unique_ptr<AppendFile> OpenForAppend(const fs::path& path) override {
+        const int fd = OpenForWriting(path);
+        if (fd < 0) {
+            return nullptr;
+        }
+        std::FILE* file = ::fdopen(fd, "wb");
+        if (file == nullptr) {
+            ::close(fd);
+            return nullptr;
+        }
+        return std::make_unique<LocalAppendFile>(file);
+    }
+
+    bool ListFolder(const fs::path& folder, const std::function<void(const FolderEntry&)>& each) override {
+        std::error_code error;
+        fs::directory_iterator entries(folder, error);
+        if (error) {
+            return false;
+        }
+        for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+            each({entries->path(), KindOf(*entries)});
+        }
+        return true;
+    }
+
+    PathInfo Classify(const fs::path& path) override {
+        PathInfo info;
+        struct stat own {};
+        if (::lstat(path.c_str(), &own) != 0) {
+            return info;
+        }
+        info.isLink = S_ISLNK(own.st_mode);
+        struct stat target {};
+        if (info.isLink && ::stat(path.c_str(), &target) != 0) {
+            return info;  // a dangling link
+        }
+        const struct stat& file = info.isLink ? target : own;
+        info.kind = KindOf(file.st_mode);
+        info.linkCount = static_cast<std::uint64_t>(file.st_nlink);
+        info.size = static_cast<std::uint64_t>(file.st_size);
+        info.writable = (file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+        info.device = static_cast<std::uint64_t>(file.st_dev);
+        info.inode = static_cast<std::uint64_t>(file.st_ino);
+        return info;
+    }
+
+    bool CreateFolder(const fs::path& path) override { return ::mkdir(path.c_str(), 0777) == 0; }
+};
+
+}  // namespace
+
+FileSystem& LocalDisk() {
+    static LocalDiskFileSystem disk;
+    return disk;
+}
+
+}  // namespace tessivane::platform

@@ -1,0 +1,37 @@
+// Where the settings and template files live, and how a template file is read and written.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/FileSystem.h"
+#include "platform/LocalDisk.h"
+#include "platform/GbkText.h"
+
+namespace tessivane::settings {
+
+/// The section every option lives in.
+inline constinit const platform::GbkText kSection{u8"基本配置"};
+
+/// 程序配置.ini in the folder.
+std::filesystem::path SettingsFilePath(const std::filesystem::path& folder);
+
+/// 模板1..模板5 in the folder.
+std::filesystem::path TemplateFilePath(const std::filesystem::path& folder, int number);
+
+/// The folder the settings live in: the program's own folder when it can be written,
+/// otherwise the per-user configuration folder.
+std::filesystem::path DefaultSettingsFolder();
+
+/// The file's text up to its first zero byte, or current when the file is missing or empty.
+std::string LoadTemplateFile(const std::filesystem::path& path, const std::string& current,
+                             platform::FileSystem& files = platform::LocalDisk());
+
+/// Writes value (append: after the file's present bytes); false when it could not be written.
+/// The file is replaced whole, so a write that dies midway leaves the old file; a read-only file
+/// (no write permission bit) is refused and left as it was.
+bool WriteFileText(const std::filesystem::path& path, std::string_view value, bool append = false,
+                   platform::FileSystem& files = platform::LocalDisk());
+
+}  // namespace tessivane::settings
