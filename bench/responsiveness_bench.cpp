@@ -12,7 +12,8 @@
 
 #include "engine/RunGeneration.h"
 #include "pattern/RegexObject.h"
-#include "settings/SavedSettings.h"
+#include "platform/CodePage.h"
+#include "settings/DefaultTemplates.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ const tessivane::engine::ArticleList& Corpus() {
         std::mt19937 random(3);
         tessivane::engine::ArticleList paths;
         for (int i = 1; i <= kArticles; ++i) {
-            std::string text = "<html><head><title>\xCE\xC4\xD5\xC2_";  // 文章_
+            std::string text = "<html><head><title>" + tessivane::platform::Utf8ToGbk("文章_");
             text.append(std::to_string(i)).append("</title></head><body>");
             const std::size_t size = 6 * 1024 + random() % (4 * 1024);
             while (text.size() < size) {
@@ -76,7 +77,7 @@ void RemoveCorpus() {
 void BM_RunGapBetweenEventHandOvers(benchmark::State& state) {
     const tessivane::engine::ArticleList& list = Corpus();
     tessivane::engine::GenerationOptions options;
-    options.templateText = tessivane::settings::DefaultTemplate1();  // five random link pairs
+    options.templates[0] = tessivane::settings::DefaultTemplate1();  // five random link pairs
     options.writeIndex = true;
     tessivane::engine::FixedOptions source(options);
     const fs::path output = list.front().parent_path() / "site";
@@ -86,7 +87,8 @@ void BM_RunGapBetweenEventHandOvers(benchmark::State& state) {
         GapHost host;
         tessivane::pattern::RegexObject regex;
         regex.CreateComponent();
-        tessivane::engine::RunContext context{source, host, regex, 1, output};
+        tessivane::engine::RunContext context{
+            .options = source, .host = host, .regex = regex, .seed = 1, .outputFolder = output};
         context.cacheArticles = state.range(0) != 0;
         tessivane::engine::RunGeneration(list, context);
         maxGapMs = std::max(maxGapMs, host.MaxGapMs());

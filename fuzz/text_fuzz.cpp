@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "ReferenceText.h"
+#include "text/GbkChars.h"
 #include "text/TextOperations.h"
 #include "text/TextPrimitives.h"
 
@@ -111,6 +112,37 @@ void CheckExtraction(std::string_view subject, const ref::Extraction& in, Pos st
            "ExtractBetween (markers only)");
 }
 
+// The character stepping and folding that every layer shares, against the reference's stepping.
+void CheckCharacters(std::string_view subject, std::string_view other) {
+    Pos at = 1;
+    for (; at <= ref::Length(subject); at += ref::CharacterWidth(subject, at)) {
+        const auto offset = static_cast<std::size_t>(at - 1);
+        Expect(text::CharLength(subject, offset) ==
+                   (ref::IsCutCharacter(subject, at)
+                        ? 1u
+                        : static_cast<std::size_t>(ref::CharacterWidth(subject, at))),
+               "CharLength");
+    }
+    Expect(text::EndsInCutCharacter(subject) == (at > ref::Length(subject) + 1), "EndsInCutCharacter");
+    for (const char c : {'\\', '|', 'a'}) {
+        const Pos found = ref::FindForward(subject, std::string_view(&c, 1), 1, false);
+        const std::size_t expected = found < 0 ? std::string_view::npos : static_cast<std::size_t>(found - 1);
+        Expect(text::FindCharacter(subject, c) == expected, "FindCharacter");
+    }
+    const bool sameLength = subject.size() == other.size();
+    Expect(text::EqualFoldingBytes(subject, other) ==
+               (sameLength && ref::OccursAt(subject, other, 1, ref::Length(subject), true)),
+           "EqualFoldingBytes");
+    bool charactersEqual = sameLength;
+    for (Pos p = 1; charactersEqual && p <= ref::Length(subject); p += ref::CharacterWidth(subject, p)) {
+        const Pos width = std::min(ref::CharacterWidth(subject, p), ref::Length(subject) - p + 1);
+        charactersEqual =
+            ref::OccursAt(subject.substr(static_cast<std::size_t>(p - 1), width),
+                          other.substr(static_cast<std::size_t>(p - 1), width), 1, width, width == 1);
+    }
+    Expect(text::EqualFoldingCharacters(subject, other) == charactersEqual, "EqualFoldingCharacters");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t size) {
@@ -137,6 +169,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
                    startShift, endTrim, maxCount, backward, foldQuotes};
     CheckSearches(subject, needle, startAt, limitAt);
     CheckRewrites(subject, needle, other, maxCount);
+    CheckCharacters(subject, other);
+    CheckCharacters(needle, other);
     CheckExtraction(subject, ref::Extraction{{}, needle, other, positionAt}, startShift, endTrim, backward,
                     foldQuotes);
     return 0;
