@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the formatting, then builds and runs every test twice: with
-# warnings as errors, and under AddressSanitizer and UndefinedBehaviorSanitizer.
+# warnings as errors (followed by the clang-tidy checks), and under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,6 +11,7 @@ cd "$(dirname "$0")/.."
 cmake --preset dev >/dev/null
 cmake --build --preset dev
 ctest --preset dev
+./scripts/check-tidy.sh build/dev
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan
