@@ -19,7 +19,7 @@ bool CheckFolder(platform::FileSystem& files, const fs::path& folder, bool named
     }
     // A missing file keeps the window's initial values; one that is there must be readable.
     const fs::path file = settings::SettingsFilePath(folder);
-    const platform::ReadStatus status = files.ReadFile(file, platform::kNoCap).status;
+    const platform::ReadStatus status = files.ReadFile(file, platform::kReadCap).status;
     if (status != platform::ReadStatus::Read && status != platform::ReadStatus::Missing) {
         err << "tessivane-cli: cannot read " << OneLine(file.string()) << "\n";
         return false;

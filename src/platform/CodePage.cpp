@@ -133,6 +133,18 @@ std::string Utf16ToGbk(std::u16string_view utf16) {
     return out;
 }
 
+std::size_t LastCompositionBoundary(std::u16string_view utf16) {
+    auto at = static_cast<int32_t>(utf16.size());
+    while (at > 0) {
+        UChar32 c = 0;
+        U16_PREV(utf16.data(), 0, at, c);
+        if (!IsMark(c)) {
+            return static_cast<std::size_t>(at);
+        }
+    }
+    return 0;
+}
+
 std::u16string Utf8ToUtf16(std::string_view utf8) {
     if (utf8.empty()) {
         return {};

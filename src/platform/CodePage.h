@@ -16,6 +16,11 @@ std::u16string GbkToUtf16(std::string_view gbk);
 /// default-ignorable ones such as U+FEFF included, becomes "?" (0x3F). Lone surrogates too.
 std::string Utf16ToGbk(std::u16string_view utf16);
 
+/// Where a UTF-16 text can be cut so that converting the two parts to GBK apart gives what
+/// converting the whole gives: before its last character that is not a combining mark (0 when
+/// there is none), since marks compose with the character before them.
+std::size_t LastCompositionBoundary(std::u16string_view utf16);
+
 /// UTF-8 to UTF-16; every invalid sequence becomes U+FFFD.
 std::u16string Utf8ToUtf16(std::string_view utf8);
 

@@ -27,6 +27,11 @@ bool FileSystem::CreateFolders(const fs::path& folder) {
     return Classify(folder).kind == PathKind::Folder;
 }
 
+bool IsEntryName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
+}
+
 std::optional<fs::path> AbsolutePath(const fs::path& path) {
     std::error_code error;
     fs::path absolute = fs::absolute(path, error);

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,18 +49,26 @@ struct FolderEntry {
     PathKind kind = PathKind::Missing;
 };
 
-/// A file being written piece by piece, as an index page is.
+/// A file being written piece by piece, as an index page is. Its name keeps what it held until
+/// Close puts the whole file in place; a file that fails, or is dropped unclosed, leaves it so.
 class AppendFile {
 public:
     virtual ~AppendFile() = default;
     /// False when the bytes could not all be written.
     virtual bool Append(std::string_view bytes) = 0;
-    /// Flushes and closes; false when any write since the file was opened failed.
+    /// Puts the file under its name; false, with the name as it was, when any write failed.
     virtual bool Close() = 0;
+    /// Drops what was written: the name keeps what it held.
+    virtual void Abandon() = 0;
 };
 
-/// A read of any length.
-inline constexpr std::uint64_t kNoCap = std::numeric_limits<std::uint64_t>::max();
+/// The longest source, template or settings file the program reads: 1 GiB. A longer one counts as
+/// unreadable, so that a huge or sparse file cannot exhaust memory.
+inline constexpr std::uint64_t kReadCap = std::uint64_t{1} << 30;
+
+/// Whether the text can name an entry of a folder: not empty, not "." or "..", and without a
+/// separator or a NUL, so that joining it to the folder never leads out of the folder.
+bool IsEntryName(std::string_view name);
 
 /// Abstract so that tests can put a full disk, an unreadable file or a pipe in the program's way;
 /// the program itself uses LocalDisk(). Nothing here throws.
@@ -71,13 +78,15 @@ public:
 
     /// All bytes of a regular file of at most `cap` bytes. Opening a pipe or a device never blocks.
     virtual FileRead ReadFile(const std::filesystem::path& path, std::uint64_t cap) = 0;
-    /// Creates or empties the file and writes exactly these bytes. A link of that name is replaced
-    /// by the file, never followed.
+    /// Writes the file whole: a new name is created; an existing one is replaced through a temporary
+    /// file renamed over it, so the name holds the old file or the whole new one, the old file's
+    /// other names keep it, and a full disk leaves it as it was. A link of that name is replaced by
+    /// the file, never followed.
     virtual bool WriteFile(const std::filesystem::path& path, std::string_view bytes) = 0;
     /// Like WriteFile, but through a temporary file in the same folder that is renamed over the
     /// name, so a reader sees the old file or the new one; a failure leaves the old file as it was.
     virtual bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) = 0;
-    /// Creates or empties the file (links replaced as by WriteFile) and keeps it open.
+    /// A file to write piece by piece, put under the name as WriteFile puts it when it is closed.
     virtual std::unique_ptr<AppendFile> OpenForAppend(const std::filesystem::path& path) = 0;
     /// Hands each entry of the folder to `each` as the system gives it, "." and ".." left out;
     /// false when the folder cannot be read.

@@ -5,7 +5,10 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
+#include <random>
 #include <system_error>
+#include <utility>
 
 #include "platform/LocalDisk.h"
 
@@ -28,17 +31,61 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-// A link of the file's name is replaced by the file, never followed: a stale link in the output
-// folder must not carry a page to wherever it points.
-int OpenForWriting(const fs::path& path) {
-    constexpr int kFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW;
-    const int fd = ::open(path.c_str(), kFlags, 0666);
-    struct stat info {};
-    if (fd >= 0 || errno != ELOOP || ::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode) ||
-        ::unlink(path.c_str()) != 0) {
-        return fd;
+// A file being written for a name, under that name when nothing had it, else under a temporary
+// name beside it until it is complete.
+struct PendingFile {
+    int fd = -1;
+    fs::path target;
+    fs::path temporary;  // empty when the file was created under the target name
+};
+
+// A name of its own beside `path`, created with the default permissions (the umask applies).
+std::optional<PendingFile> CreateTemporaryBeside(const fs::path& path) {
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[17];
+        std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
+        fs::path temporary = path.parent_path() / ("." + path.filename().native() + "." + suffix);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            return PendingFile{fd, path, std::move(temporary)};
+        }
+        if (errno != EEXIST) {
+            return std::nullopt;
+        }
     }
-    return ::open(path.c_str(), kFlags | O_EXCL, 0666);
+    return std::nullopt;
+}
+
+// A new name costs no rename. An existing one is left alone until the new file is whole: a link
+// of that name is then replaced, never followed, and a hard-linked file keeps its other names.
+std::optional<PendingFile> OpenPending(const fs::path& path) {
+    if (path.empty() || !path.has_filename()) {
+        return std::nullopt;
+    }
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        return PendingFile{fd, path, {}};
+    }
+    if (errno != EEXIST) {
+        return std::nullopt;
+    }
+    std::optional<PendingFile> pending = CreateTemporaryBeside(path);
+    struct stat old {};
+    if (pending && ::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+        ::fchmod(pending->fd, old.st_mode & 07777);  // the page keeps the permissions it had
+    }
+    return pending;
+}
+
+// With `complete`, puts the closed file under its name; otherwise, or when that fails, removes
+// it, so that the name keeps what it held.
+bool Settle(const PendingFile& file, bool complete) {
+    if (complete && (file.temporary.empty() || ::rename(file.temporary.c_str(), file.target.c_str()) == 0)) {
+        return true;
+    }
+    ::unlink((file.temporary.empty() ? file.target : file.temporary).c_str());
+    return false;
 }
 
 PathKind KindOf(mode_t mode) {
@@ -100,8 +147,8 @@ FileRead ReadOpenFile(int fd, std::uint64_t size, std::uint64_t cap) {
 
 class LocalAppendFile final : public AppendFile {
 public:
-    explicit LocalAppendFile(std::FILE* file) : file_(file) {}
-    ~LocalAppendFile() override { Close(); }
+    LocalAppendFile(PendingFile pending, std::FILE* file) : pending_(std::move(pending)), file_(file) {}
+    ~LocalAppendFile() override { Abandon(); }
     LocalAppendFile(const LocalAppendFile&) = delete;
     LocalAppendFile& operator=(const LocalAppendFile&) = delete;
 
@@ -116,14 +163,26 @@ public:
     }
 
     bool Close() override {
-        if (file_ != nullptr) {
-            failed_ = std::fclose(file_) != 0 || failed_;
-            file_ = nullptr;
+        if (file_ == nullptr) {
+            return !failed_;
         }
+        const bool closed = std::fclose(file_) == 0;
+        file_ = nullptr;
+        failed_ = !Settle(pending_, closed && !failed_);
         return !failed_;
     }
 
+    void Abandon() override {
+        if (file_ != nullptr) {
+            std::fclose(file_);
+            file_ = nullptr;
+            Settle(pending_, false);
+            failed_ = true;
+        }
+    }
+
 private:
+    PendingFile pending_;
     std::FILE* file_;
     bool failed_ = false;
 };
@@ -146,15 +205,12 @@ public:
     }
 
     bool WriteFile(const fs::path& path, std::string_view bytes) override {
-        if (path.empty()) {
+        const std::optional<PendingFile> pending = OpenPending(path);
+        if (!pending) {
             return false;
         }
-        const int fd = OpenForWriting(path);
-        if (fd < 0) {
-            return false;
-        }
-        const bool written = WriteAll(fd, bytes);
-        return (::close(fd) == 0) && written;
+        const bool written = WriteAll(pending->fd, bytes);
+        return Settle(*pending, (::close(pending->fd) == 0) && written);
     }
 
     bool ReplaceFile(const fs::path& path, std::string_view bytes) override {
@@ -178,16 +234,17 @@ public:
     }
 
     std::unique_ptr<AppendFile> OpenForAppend(const fs::path& path) override {
-        const int fd = OpenForWriting(path);
-        if (fd < 0) {
+        std::optional<PendingFile> pending = OpenPending(path);
+        if (!pending) {
             return nullptr;
         }
-        std::FILE* file = ::fdopen(fd, "wb");
+        std::FILE* file = ::fdopen(pending->fd, "wb");
         if (file == nullptr) {
-            ::close(fd);
+            ::close(pending->fd);
+            Settle(*pending, false);
             return nullptr;
         }
-        return std::make_unique<LocalAppendFile>(file);
+        return std::make_unique<LocalAppendFile>(std::move(*pending), file);
     }
 
     bool ListFolder(const fs::path& folder, const std::function<void(const FolderEntry&)>& each) override {

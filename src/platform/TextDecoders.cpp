@@ -1,17 +1,57 @@
 // Decoders of source bytes: plain GBK, UTF-16 little-endian and UTF-8.
 #include "platform/TextDecoders.h"
 
+#include <algorithm>
+
+#include <unicode/utf16.h>
+
 #include "platform/CodePage.h"
 
 namespace tessivane::platform {
 namespace {
 
-std::string UnitsToText(std::u16string units) {
-    const auto nul = units.find(u'\0');
-    if (nul != std::u16string::npos) {
-        units.resize(nul);
+// UTF-16 units converted at a time: the copies a long text needs stay this small.
+constexpr std::size_t kPieceUnits = std::size_t{1} << 16;
+// Marks that wait for more than this are converted without the marks that follow: only a text of
+// nothing but marks gets there, and it must not pile up whole.
+constexpr std::size_t kMostWaiting = 4 * kPieceUnits;
+
+// Gathers GBK from UTF-16 handed over piece by piece. The last character and the marks after it
+// wait for the next piece, since a mark that follows may still compose with it.
+class GbkCollector {
+public:
+    explicit GbkCollector(std::size_t expectedBytes) { gbk_.reserve(expectedBytes); }
+
+    void Add(std::u16string_view units) {
+        waiting_.append(units);
+        std::size_t cut = LastCompositionBoundary(waiting_);
+        if (cut == 0 && waiting_.size() > kMostWaiting) {
+            cut = waiting_.size() - (U16_IS_LEAD(waiting_.back()) ? 1 : 0);
+        }
+        if (cut > 0) {
+            gbk_ += Utf16ToGbk(std::u16string_view(waiting_).substr(0, cut));
+            waiting_.erase(0, cut);
+        }
     }
-    return Utf16ToGbk(units);
+
+    std::string Finish() && {
+        gbk_ += Utf16ToGbk(waiting_);
+        return std::move(gbk_);
+    }
+
+private:
+    std::string gbk_;
+    std::u16string waiting_;
+};
+
+// UTF-8 is cut only before a byte that starts a character, where decoding the pieces apart gives
+// what decoding the whole gives.
+std::size_t Utf8PieceEnd(std::string_view bytes, std::size_t from) {
+    std::size_t end = std::min(bytes.size(), from + kPieceUnits);
+    while (end < bytes.size() && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) {
+        ++end;
+    }
+    return end;
 }
 
 }  // namespace
@@ -20,18 +60,44 @@ std::string BytesToText(std::string_view bytes) {
     return std::string(bytes.substr(0, bytes.find('\0')));
 }
 
-std::string Utf16ToText(std::string_view bytes) {
-    std::u16string units(bytes.size() / 2, u'\0');
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        const auto low = static_cast<unsigned char>(bytes[2 * i]);
-        const auto high = static_cast<unsigned char>(bytes[2 * i + 1]);
-        units[i] = static_cast<char16_t>(low | (high << 8));
+std::string BytesToText(std::string&& bytes) {
+    const std::size_t nul = bytes.find('\0');
+    if (nul != std::string::npos) {
+        bytes.resize(nul);
     }
-    return UnitsToText(std::move(units));
+    return std::move(bytes);
+}
+
+std::string Utf16ToText(std::string_view bytes) {
+    // Each unit gives at most two bytes of GBK.
+    GbkCollector collector(bytes.size() & ~std::size_t{1});
+    std::u16string units;
+    for (std::size_t at = 0; at + 1 < bytes.size();) {
+        units.clear();
+        for (; at + 1 < bytes.size() && units.size() < kPieceUnits; at += 2) {
+            const auto unit = static_cast<char16_t>(static_cast<unsigned char>(bytes[at]) |
+                                                    (static_cast<unsigned char>(bytes[at + 1]) << 8));
+            if (unit == u'\0') {
+                collector.Add(units);
+                return std::move(collector).Finish();
+            }
+            units.push_back(unit);
+        }
+        collector.Add(units);
+    }
+    return std::move(collector).Finish();
 }
 
 std::string Utf8ToText(std::string_view bytes) {
-    return UnitsToText(Utf8ToUtf16(bytes));
+    bytes = bytes.substr(0, bytes.find('\0'));
+    // No character takes more bytes in GBK than in UTF-8.
+    GbkCollector collector(bytes.size());
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = Utf8PieceEnd(bytes, at);
+        collector.Add(Utf8ToUtf16(bytes.substr(at, end - at)));
+        at = end;
+    }
+    return std::move(collector).Finish();
 }
 
 }  // namespace tessivane::platform

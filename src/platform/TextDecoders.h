@@ -8,9 +8,12 @@ namespace tessivane::platform {
 
 /// The bytes up to, not including, the first zero byte, taken as GBK text unchanged.
 std::string BytesToText(std::string_view bytes);
+/// The same, cutting the bytes it is given in place rather than copying them.
+std::string BytesToText(std::string&& bytes);
 
 /// The bytes as UTF-16 little-endian units (an odd last byte ignored), converted to GBK;
-/// the result ends before the first NUL character. No byte-order mark is removed.
+/// the result ends before the first NUL character. No byte-order mark is removed. The text is
+/// converted piece by piece, so a long one needs no more than its GBK result besides its bytes.
 std::string Utf16ToText(std::string_view bytes);
 
 /// The bytes as UTF-8 (invalid sequences become U+FFFD), then as Utf16ToText does.

@@ -162,7 +162,7 @@ std::string IniDocument::Bytes() const {
 }
 
 std::optional<IniDocument> LoadIniDocument(platform::FileSystem& files, const std::filesystem::path& file) {
-    const platform::FileRead read = files.ReadFile(file, platform::kNoCap);
+    const platform::FileRead read = files.ReadFile(file, platform::kReadCap);
     if (read.status == platform::ReadStatus::Read) {
         return IniDocument(read.bytes);
     }

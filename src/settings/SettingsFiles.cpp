@@ -35,7 +35,7 @@ std::filesystem::path DefaultSettingsFolder() {
 
 std::string LoadTemplateFile(const std::filesystem::path& path, const std::string& current,
                              platform::FileSystem& files) {
-    const platform::FileRead read = files.ReadFile(path, platform::kNoCap);
+    const platform::FileRead read = files.ReadFile(path, platform::kReadCap);
     return read.bytes.empty() ? current : platform::BytesToText(read.bytes);
 }
 
@@ -47,7 +47,7 @@ bool WriteFileText(const std::filesystem::path& path, std::string_view value, bo
     if (!append) {
         return ReplaceFileWhole(files, path, value);
     }
-    platform::FileRead read = files.ReadFile(path, platform::kNoCap);
+    platform::FileRead read = files.ReadFile(path, platform::kReadCap);
     if (read.status != platform::ReadStatus::Read && read.status != platform::ReadStatus::Missing) {
         return false;  // there but unreadable: writing would drop what it holds
     }

@@ -46,13 +46,37 @@ Pos FindBackward(std::string_view text, std::string_view needle, Pos limit, bool
     return ToPosition(detail::FindLastOccurrence(text, needle, ToOffset(windowEnd), ignoreCase));
 }
 
+namespace {
+
+// The result's exact length, so that a long replacement (a whole body) is copied once and the
+// result takes no more memory than it needs.
+std::size_t SubstitutedSize(std::string_view text, std::string_view find, std::string_view replacement,
+                            Pos maxCount, bool matchCase) {
+    if (replacement.size() <= find.size()) {
+        return text.size();
+    }
+    detail::ForwardScanner scanner(text, find, !matchCase, 0);
+    std::size_t size = text.size();
+    Pos replaced = 0;
+    for (std::size_t at = scanner.Next(); at != detail::kNone; at = scanner.Next()) {
+        size += replacement.size() - find.size();
+        if (maxCount > 0 && ++replaced == maxCount) {
+            break;
+        }
+        scanner.ResumeAt(at + find.size());
+    }
+    return size;
+}
+
+}  // namespace
+
 std::string Substitute(std::string_view text, std::string_view find, std::string_view replacement,
                        Pos maxCount, bool matchCase) {
     if (text.empty() || find.empty() || maxCount == 0) {
         return std::string(text);
     }
     std::string result;
-    result.reserve(text.size());
+    result.reserve(SubstitutedSize(text, find, replacement, maxCount, matchCase));
     detail::ForwardScanner scanner(text, find, !matchCase, 0);
     std::size_t copied = 0;
     Pos replaced = 0;

@@ -20,8 +20,8 @@ namespace tessivane::fakes {
 /// mounts. Safe to use from the page writer's thread.
 class FaultyDisk final : public platform::FileSystem {
 public:
-    /// Bytes that still fit on the disk; a write beyond them writes what fits and fails, as a
-    /// full disk does. No limit when unset.
+    /// Bytes that still fit on the disk; a write beyond them fills the disk and fails, as a full
+    /// disk does, and the name keeps what it held. No limit when unset.
     void SetSpaceLeft(std::uint64_t bytes) {
         const std::lock_guard lock(mutex_);
         spaceLeft_ = bytes;
@@ -53,9 +53,8 @@ public:
     }
 
     bool WriteFile(const std::filesystem::path& path, std::string_view bytes) override {
-        const std::size_t fits = Take(path, bytes.size());
-        const bool written = disk_.WriteFile(path, bytes.substr(0, fits));
-        return written && fits == bytes.size();
+        // The new file is what fills up: the name keeps what it held.
+        return Take(path, bytes.size()) == bytes.size() && disk_.WriteFile(path, bytes);
     }
 
     bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) override {
@@ -110,7 +109,14 @@ private:
             failed_ = !file_->Append(bytes.substr(0, fits)) || fits != bytes.size() || failed_;
             return !failed_;
         }
-        bool Close() override { return file_->Close() && !failed_; }
+        bool Close() override {
+            if (failed_) {
+                file_->Abandon();
+                return false;
+            }
+            return file_->Close();
+        }
+        void Abandon() override { file_->Abandon(); }
 
     private:
         FaultyDisk& disk_;

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
+#include <string>
 
 #include "fakes/TempFolder.h"
 #include "platform/FileSystem.h"
@@ -15,8 +17,8 @@ namespace fs = std::filesystem;
 
 class LocalDiskTest : public ::testing::Test {
 protected:
-    std::string Read(const fs::path& path) { return disk_.ReadFile(path, kNoCap).bytes; }
-    ReadStatus StatusOf(const fs::path& path, std::uint64_t cap = kNoCap) {
+    std::string Read(const fs::path& path) { return disk_.ReadFile(path, kReadCap).bytes; }
+    ReadStatus StatusOf(const fs::path& path, std::uint64_t cap = kReadCap) {
         return disk_.ReadFile(path, cap).status;
     }
 
@@ -131,6 +133,81 @@ TEST_F(LocalDiskTest, WritesReplaceALinkInsteadOfFollowingIt) {
     EXPECT_EQ(Read(dir_ / "page"), "page");
     EXPECT_FALSE(fs::is_symlink(dir_ / "index"));
     EXPECT_FALSE(disk_.Classify(dir_ / "elsewhere").Exists());
+}
+
+// A page written again must not reach the old page's other names, as a hard-linked snapshot of the
+// site is, and keeps the permissions the old page had.
+TEST_F(LocalDiskTest, WholeWritesReplaceTheNameAloneAndKeepItsPermissions) {
+    for (const bool append : {false, true}) {
+        SCOPED_TRACE(append ? "piece by piece" : "at once");
+        const fs::path page = dir_ / (append ? "index.htm" : "a.htm");
+        ASSERT_TRUE(disk_.WriteFile(page, "old"));
+        fs::permissions(page, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+        fs::create_hard_link(page, dir_ / (page.filename().string() + ".snap"));
+        if (append) {
+            std::unique_ptr<AppendFile> file = disk_.OpenForAppend(page);
+            ASSERT_TRUE(file);
+            EXPECT_TRUE(file->Append("new"));
+            EXPECT_EQ(Read(page), "old");  // until it is closed
+            EXPECT_TRUE(file->Close());
+        } else {
+            EXPECT_TRUE(disk_.WriteFile(page, "new"));
+        }
+        EXPECT_EQ(Read(page), "new");
+        EXPECT_EQ(Read(dir_ / (page.filename().string() + ".snap")), "old");
+        EXPECT_EQ(fs::status(page).permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    }
+}
+
+// The name keeps what it held, and nothing else is left behind.
+TEST_F(LocalDiskTest, WholeWritesThatFailLeaveTheNameAsItWas) {
+    ASSERT_TRUE(disk_.WriteFile(dir_ / "old.htm", "old"));
+    ASSERT_TRUE(disk_.CreateFolder(dir_ / "folder.htm"));
+    EXPECT_FALSE(disk_.WriteFile(dir_ / "folder.htm", "page"));
+    const struct {
+        const char* name;
+        void (*end)(std::unique_ptr<AppendFile>& file);
+    } ends[] = {
+        {"abandoned", [](std::unique_ptr<AppendFile>& file) { file->Abandon(); }},
+        {"dropped unclosed", [](std::unique_ptr<AppendFile>& file) { file.reset(); }},
+    };
+    for (const auto& end : ends) {
+        for (const char* name : {"old.htm", "new.htm"}) {
+            std::unique_ptr<AppendFile> file = disk_.OpenForAppend(dir_ / name);
+            ASSERT_TRUE(file) << name;
+            file->Append("part");
+            end.end(file);
+        }
+        EXPECT_EQ(Read(dir_ / "old.htm"), "old") << end.name;
+        EXPECT_FALSE(fs::exists(dir_ / "new.htm")) << end.name;
+    }
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_.path())) {
+        names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{"old.htm", "folder.htm"}));
+}
+
+TEST(IsEntryNameTest, OnlyNamesThatStayInTheirFolder) {
+    const struct {
+        std::string name;
+        bool entry;
+    } cases[] = {
+        {"a.htm", true},
+        {".hidden", true},
+        {"...", true},
+        {"a\\b.htm", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"a/b.htm", false},
+        {"/../../ESCAPED", false},
+        {std::string("a\0b", 3), false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsEntryName(c.name), c.entry) << c.name;
+    }
 }
 
 }  // namespace
