@@ -53,7 +53,7 @@ int Generate(const engine::ArticleList& list, const CliArguments& args, engine::
     context.writePagesInBackground = true;
     const fs::path outputFolder = engine::OutputFolderFor(list, context);
     // Pages are named after their sources, so an output folder that holds a source would overwrite it.
-    if (engine::HoldsASource(context.files, outputFolder, list)) {
+    if (!engine::NamesHoldingSources(context.files, outputFolder, list).empty()) {
         err << "tessivane-cli: the output folder holds source files, whose pages would replace them: "
             << OneLine(outputFolder.string()) << "\n";
         return kExitUsage;

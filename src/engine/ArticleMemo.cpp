@@ -13,15 +13,6 @@ constexpr std::size_t kMaxChoices = 32;
 
 ArticleMemo::ArticleMemo(std::size_t articles) : entries_(articles) {}
 
-std::optional<bool> ArticleMemo::MayBeOverwritten(std::size_t index) const {
-    const signed char overwritten = entries_[index].overwritten;
-    return overwritten < 0 ? std::nullopt : std::optional<bool>(overwritten == 1);
-}
-
-void ArticleMemo::SetMayBeOverwritten(std::size_t index, bool overwritten) {
-    entries_[index].overwritten = overwritten ? 1 : 0;
-}
-
 const SourceTitle* ArticleMemo::FindTitle(std::size_t index, TitleSource source, Encoding encoding) const {
     const Entry& entry = entries_[index];
     // A file-name title does not depend on the encoding; none depends on dropping the first line.

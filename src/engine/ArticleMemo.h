@@ -20,17 +20,11 @@ struct SourceTitle {
 };
 
 /// One per run, one entry per place in the article list. The memo only answers; the steps are
-/// the reader's. Source files are taken not to change while the run lasts, except where the run's
-/// own pages may overwrite them: the run marks such an article, and the memo never answers for it.
+/// the reader's. Source files are taken not to change while the run lasts: the run never writes a
+/// page over one of them.
 class ArticleMemo {
 public:
     explicit ArticleMemo(std::size_t articles);
-
-    /// Unknown until the run has looked at the source.
-    std::optional<bool> MayBeOverwritten(std::size_t index) const;
-    void SetMayBeOverwritten(std::size_t index, bool overwritten);
-    /// Known not to be overwritten by the run's pages.
-    bool Answers(std::size_t index) const { return MayBeOverwritten(index) == false; }
 
     /// A title of the same source (and, but for a file-name title, of the same encoding).
     const SourceTitle* FindTitle(std::size_t index, TitleSource source, Encoding encoding) const;
@@ -44,13 +38,16 @@ public:
     const std::string* FindRewrite(std::size_t index, const RewriteChoice& choice) const;
     void KeepRewrite(std::size_t index, const RewriteChoice& choice, std::string title);
 
+    /// A longer text is read again when its page comes, so that a huge article is never held
+    /// twice at once.
+    static constexpr std::size_t kLongestKeptText = std::size_t{16} << 20;
+
     /// One decoded text is kept at a time: the next neighbour's, until its own page takes it.
     std::optional<std::string> TakeText(std::size_t index, Encoding encoding);
     void KeepText(std::size_t index, Encoding encoding, std::string text);
 
 private:
     struct Entry {
-        signed char overwritten = -1;  // -1 not yet looked at
         bool hasTitle = false;
         bool hasNamePart = false;
         int rewriteChoice = -1;  // index into choices_ of rewrittenTitle; -1 none

@@ -23,11 +23,10 @@ bool EndsLine(char byte) {
 
 }  // namespace
 
-// One read of one article; memo is set only when it may answer for this article.
+// One read of one article.
 struct ArticleReader::Step {
     std::size_t index;
     const std::filesystem::path& path;
-    ArticleMemo* memo;
 };
 
 ArticleReader::ArticleReader(platform::FileSystem& files, OptionsSource& options, pattern::RegexObject& regex,
@@ -35,7 +34,7 @@ ArticleReader::ArticleReader(platform::FileSystem& files, OptionsSource& options
     : files_(files), options_(options), regex_(regex), pump_(std::move(pump)), memo_(memo) {}
 
 ArticleInfo ArticleReader::Read(std::size_t index, const std::filesystem::path& path, Need need) {
-    const Step step{index, path, memo_ != nullptr && memo_->Answers(index) ? memo_ : nullptr};
+    const Step step{index, path};
     ArticleInfo info;
     const Encoding encoding = options_.encoding();
     std::optional<std::string> body;
@@ -52,14 +51,14 @@ ArticleInfo ArticleReader::Read(std::size_t index, const std::filesystem::path& 
 }
 
 std::string ArticleReader::Decode(const Step& step, Encoding encoding, bool keep) {
-    if (step.memo != nullptr) {
-        if (std::optional<std::string> kept = step.memo->TakeText(step.index, encoding)) {
+    if (memo_ != nullptr) {
+        if (std::optional<std::string> kept = memo_->TakeText(step.index, encoding)) {
             return std::move(*kept);
         }
     }
-    std::string text = DecodeBody(files_.ReadFile(step.path, platform::kNoCap).bytes, encoding);
-    if (step.memo != nullptr && keep) {
-        step.memo->KeepText(step.index, encoding, text);
+    std::string text = DecodeBody(std::move(files_.ReadFile(step.path, platform::kReadCap).bytes), encoding);
+    if (memo_ != nullptr && keep && text.size() <= ArticleMemo::kLongestKeptText) {
+        memo_->KeepText(step.index, encoding, text);
     }
     return text;
 }
@@ -70,8 +69,8 @@ std::string ArticleReader::SourceTitle(const Step& step, Encoding encoding, std:
                                        bool keepText) {
     const TitleSource source = EffectiveTitleSource(options_.titleSource());
     const bool drop = source == TitleSource::FirstLine && options_.dropFirstLine();
-    if (step.memo != nullptr && !body) {
-        if (const engine::SourceTitle* known = step.memo->FindTitle(step.index, source, encoding)) {
+    if (memo_ != nullptr && !body) {
+        if (const engine::SourceTitle* known = memo_->FindTitle(step.index, source, encoding)) {
             Pump(known->pumps);
             return known->title;
         }
@@ -91,23 +90,23 @@ std::string ArticleReader::SourceTitle(const Step& step, Encoding encoding, std:
             });
         }
     }
-    if (step.memo == nullptr) {
+    if (memo_ == nullptr) {
         return std::move(made.title);
     }
     std::string title = made.title;
-    step.memo->KeepTitle(step.index, std::move(made));
+    memo_->KeepTitle(step.index, std::move(made));
     return title;
 }
 
 std::string ArticleReader::NamePart(const Step& step) {
-    if (step.memo == nullptr) {
+    if (memo_ == nullptr) {
         return FileNamePart(step.path);
     }
-    if (const std::string* known = step.memo->FindNamePart(step.index)) {
+    if (const std::string* known = memo_->FindNamePart(step.index)) {
         return *known;
     }
     std::string namePart = FileNamePart(step.path);
-    step.memo->KeepNamePart(step.index, namePart);
+    memo_->KeepNamePart(step.index, namePart);
     return namePart;
 }
 
@@ -116,14 +115,14 @@ std::string ArticleReader::Rewrite(const Step& step, std::string title) {
     if (!choice.rewrite) {
         return title;
     }
-    if (step.memo != nullptr) {
-        if (const std::string* known = step.memo->FindRewrite(step.index, choice)) {
+    if (memo_ != nullptr) {
+        if (const std::string* known = memo_->FindRewrite(step.index, choice)) {
             return *known;
         }
     }
     std::string rewritten = ApplyRewrite(std::move(title), choice, regex_);
-    if (step.memo != nullptr) {
-        step.memo->KeepRewrite(step.index, choice, rewritten);
+    if (memo_ != nullptr) {
+        memo_->KeepRewrite(step.index, choice, rewritten);
     }
     return rewritten;
 }
@@ -157,14 +156,14 @@ std::string OutputFileName(std::string namePart, OptionsSource& options) {
     return namePart;
 }
 
-std::string DecodeBody(std::string_view bytes, Encoding encoding) {
+std::string DecodeBody(std::string bytes, Encoding encoding) {
     switch (encoding) {
         case Encoding::Utf8:
             return platform::Utf8ToText(bytes);
         case Encoding::Utf16:
             return platform::Utf16ToText(bytes);
         default:
-            return platform::BytesToText(bytes);
+            return platform::BytesToText(std::move(bytes));
     }
 }
 

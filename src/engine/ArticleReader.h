@@ -80,7 +80,7 @@ std::string TitleElementOrStem(std::string_view body, const std::string& namePar
 std::string OutputFileName(std::string namePart, OptionsSource& options);
 
 /// The body for an encoding: UTF-8, UTF-16 LE, anything else GBK.
-std::string DecodeBody(std::string_view bytes, Encoding encoding);
+std::string DecodeBody(std::string bytes, Encoding encoding);
 
 /// The native file name as a GBK text; a character without a GBK form becomes "?".
 std::string FileNamePart(const std::filesystem::path& path);

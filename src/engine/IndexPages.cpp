@@ -96,9 +96,10 @@ std::string IndexPageHead(std::string_view templateText, int page) {
 }
 
 IndexPages::IndexPages(platform::FileSystem& files, std::filesystem::path folder, std::string templateText,
-                       int count, int pageSize)
+                       int count, int pageSize, const std::set<std::filesystem::path>& keptNames)
     : files_(files),
       folder_(std::move(folder)),
+      keptNames_(keptNames),
       templateText_(std::move(templateText)),
       count_(count),
       pageSize_(pageSize) {}
@@ -139,7 +140,8 @@ void IndexPages::Finish(bool writeIndex) {
 void IndexPages::OpenPage() {
     pageFailed_ = false;
     const std::string name = IndexPageName(pageNumber_);
-    file_ = files_.OpenForAppend(folder_ / platform::GbkToPath(name));
+    const std::filesystem::path entry = platform::GbkToPath(name);
+    file_ = keptNames_.count(entry) != 0 ? nullptr : files_.OpenForAppend(folder_ / entry);
     if (!file_) {
         failedNames_.push_back(name);
         return;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include <memory>
+#include <set>
 
 #include "platform/FileSystem.h"
 #include "text/TextPrimitives.h"
@@ -37,8 +38,9 @@ std::string IndexPageHead(std::string_view templateText, int page);
 /// wanted at that moment.
 class IndexPages {
 public:
+    /// No index page is written under one of the `keptNames` of the folder.
     IndexPages(platform::FileSystem& files, std::filesystem::path folder, std::string templateText, int count,
-               int pageSize);
+               int pageSize, const std::set<std::filesystem::path>& keptNames);
 
     void Start(bool writeIndex);
     void AddEntry(int article, std::string_view fileName, std::string_view title, bool writeIndex);
@@ -55,6 +57,7 @@ private:
 
     platform::FileSystem& files_;
     std::filesystem::path folder_;
+    const std::set<std::filesystem::path>& keptNames_;
     std::string templateText_;
     int count_;
     int pageSize_;

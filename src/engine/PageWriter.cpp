@@ -31,14 +31,22 @@ PageWriter::~PageWriter() {
 }
 
 void PageWriter::Write(std::filesystem::path path, std::string page, std::string name) {
+    Queue({std::move(path), std::move(page), std::move(name)});
+}
+
+void PageWriter::Refuse(std::string name) {
+    Queue({{}, {}, std::move(name)});
+}
+
+void PageWriter::Queue(Job job) {
     if (!writer_.joinable()) {
-        Record(files_.WriteFile(path, page), name);
+        Record(!job.path.empty() && files_.WriteFile(job.path, job.page), job.name);
         return;
     }
     {
         std::unique_lock<std::mutex> lock(mutex_);
         jobDone_.wait(lock, [this] { return queue_.size() < kQueuedPages; });
-        queue_.push_back({std::move(path), std::move(page), std::move(name)});
+        queue_.push_back(std::move(job));
         ++pending_;
     }
     jobQueued_.notify_one();
@@ -74,7 +82,7 @@ void PageWriter::WriterLoop() {
         queue_.pop_front();
         lock.unlock();
         jobDone_.notify_one();
-        const bool written = files_.WriteFile(job.path, job.page);
+        const bool written = !job.path.empty() && files_.WriteFile(job.path, job.page);
         lock.lock();
         Record(written, job.name);
         --pending_;

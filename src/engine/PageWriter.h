@@ -38,16 +38,20 @@ public:
 
     /// `name` is what a failure is reported as.
     void Write(std::filesystem::path path, std::string page, std::string name);
+    /// Counts a page that must not be written as failed, in its place among the pages handed over.
+    void Refuse(std::string name);
     /// Waits until every page handed over is on disk (or failed): after it, the folder is what
     /// writing at once would have left.
     PageTally Collect();
 
 private:
     struct Job {
-        std::filesystem::path path;
+        std::filesystem::path path;  // empty for a refused page
         std::string page;
         std::string name;
     };
+
+    void Queue(Job job);
 
     void Record(bool written, std::string& name);
     void WriterLoop();

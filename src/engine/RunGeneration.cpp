@@ -5,6 +5,7 @@
 #include <cctype>
 #include <climits>
 #include <optional>
+#include <set>
 #include <utility>
 
 #include "engine/ArticleMemo.h"
@@ -62,8 +63,7 @@ public:
           files_(context.files),
           pump_([this] { host_.HandlePendingEvents(); }),
           writer_(context.files, context.writePagesInBackground && context.cacheArticles, kListedFailures),
-          outputFolder_(OutputFolderFor(articles, context)),
-          safety_(context.files, outputFolder_) {
+          outputFolder_(OutputFolderFor(articles, context)) {
         if (context.seed) {
             picker_.UseFixedSeed(*context.seed);
         }
@@ -89,6 +89,7 @@ public:
 
 private:
     void Start() {
+        sourceNames_ = NamesHoldingSources(files_, outputFolder_, articles_);
         files_.CreateFolders(outputFolder_);
         startTick_ = platform::TickMilliseconds();
         // Template, draw count, pattern and page size hold for the whole run; edits reach the next run.
@@ -96,7 +97,7 @@ private:
         drawsPerArticle_ = CountRandomDraws(templateText_, pump_);
         SetTitlePattern(regex_, options_);
         const int pageSize = ParsePageSize(options_.pageSize());
-        index_.emplace(files_, outputFolder_, templateText_, count_, pageSize);
+        index_.emplace(files_, outputFolder_, templateText_, count_, pageSize, sourceNames_);
         const bool writeIndex = options_.writeIndex();
         index_->Start(writeIndex);
         reservedIndexPages_ = ReservedIndexPages(count_, pageSize, writeIndex);
@@ -104,7 +105,7 @@ private:
     }
 
     void ProcessArticle(int article) {
-        const ArticleInfo current = Read(article, Need::Body);
+        ArticleInfo current = Read(article, Need::Body);
         pump_();
         const Neighbour previous = ReadNeighbour(article - 1, kNoPreviousTitle, Need::TitleAndName);
         const Neighbour next = ReadNeighbour(article + 1, kNoNextTitle, Need::TitleAndNameKeepText);
@@ -112,7 +113,7 @@ private:
             drawsPerArticle_, count_, picker_, [this](int i) { return Read(i, Need::TitleAndName); }, pump_);
         pump_();
         // Cut before the random slots hand events over: a cut option changed then waits for the next page.
-        const std::string body = CutBody(current.body);
+        const std::string body = CutBody(std::move(current.body));
         std::string page = FillOwnAndNeighbourSlots(current, previous, next);
         FillRandomSlots(page, picks, pump_);
         page = text::Substitute(page, kBody, body, -1, true);
@@ -143,22 +144,9 @@ private:
     // Every read of an article, for its own page, a neighbour or a draw, gives the same page name.
     ArticleInfo Read(int article, Need need) {
         const auto index = static_cast<std::size_t>(article) - 1;
-        // A source the pages may overwrite is read only once the pages handed over are written.
-        if (!memo_ || MayBeOverwritten(index)) {
-            CollectWrittenPages();
-        }
         ArticleInfo info = reader_->Read(index, articles_[index], need);
         info.fileName = PageName(info.fileName, reservedIndexPages_);
         return info;
-    }
-
-    bool MayBeOverwritten(std::size_t index) {
-        if (const std::optional<bool> known = memo_->MayBeOverwritten(index)) {
-            return *known;
-        }
-        const bool overwritten = safety_.MayBeOverwritten(articles_[index]);
-        memo_->SetMayBeOverwritten(index, overwritten);
-        return overwritten;
     }
 
     Neighbour ReadNeighbour(int article, const platform::GbkText& missingTitle, Need need) {
@@ -170,7 +158,7 @@ private:
         return {std::move(info.title), std::move(info.fileName)};
     }
 
-    std::string CutBody(const std::string& body) {
+    std::string CutBody(std::string body) {
         if (!options_.cutBetween()) {
             return body;
         }
@@ -195,8 +183,14 @@ private:
         return text::Substitute(page, kNextTitle, next.title);
     }
 
+    // A name that would lead out of the output folder, or onto a source, is never written.
     void WritePage(const std::string& fileName, std::string page) {
-        writer_.Write(outputFolder_ / platform::GbkToPath(fileName), std::move(page), fileName);
+        std::filesystem::path entry = platform::GbkToPath(fileName);
+        if (!platform::IsEntryName(entry.native()) || sourceNames_.count(entry) != 0) {
+            writer_.Refuse(fileName);
+        } else {
+            writer_.Write(outputFolder_ / entry, std::move(page), fileName);
+        }
         // A page named like an index page may meet the index pages, which are written here and now.
         if (AvoidIndexPageName(fileName, indexPages_) != fileName) {
             CollectWrittenPages();
@@ -235,7 +229,7 @@ private:
     const text::EventPump pump_;
     PageWriter writer_;
     const std::filesystem::path outputFolder_;
-    SourceSafety safety_;
+    std::set<std::filesystem::path> sourceNames_;  // names of the output folder that hold sources
     RunResult result_;
     std::uint64_t startTick_ = 0;
     std::string templateText_;

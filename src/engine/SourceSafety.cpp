@@ -1,42 +1,72 @@
-// Which sources a run's own pages could overwrite: those in the output folder and linked ones.
+// Which names of an output folder hold a run's own sources, so that no page takes their place.
 #include "engine/SourceSafety.h"
 
 #include <utility>
 
 namespace tessivane::engine {
+namespace fs = std::filesystem;
+namespace {
 
-SourceSafety::SourceSafety(platform::FileSystem& files, std::filesystem::path outputFolder)
-    : files_(files), outputFolder_(std::move(outputFolder)) {}
+using FileId = std::pair<std::uint64_t, std::uint64_t>;  // device, inode
 
-bool SourceSafety::InOutputFolder(const std::filesystem::path& source) {
-    const std::filesystem::path parent =
-        source.parent_path().empty() ? std::filesystem::path(".") : source.parent_path();
-    if (!outputInfo_ || parent != lastParent_) {
-        if (!outputInfo_) {
-            outputInfo_ = files_.Classify(outputFolder_);
+// Whether a source's folder is the output folder; most lists share one folder, so the last answer
+// is kept.
+class FolderCheck {
+public:
+    FolderCheck(platform::FileSystem& files, const platform::PathInfo& folder)
+        : files_(files), folder_(folder) {}
+
+    bool IsTheFolder(const fs::path& source) {
+        const fs::path parent = source.parent_path().empty() ? fs::path(".") : source.parent_path();
+        if (!known_ || parent != lastParent_) {
+            lastParent_ = parent;
+            lastIsFolder_ = platform::SameFile(files_.Classify(parent), folder_);
+            known_ = true;
         }
-        lastParent_ = parent;
-        lastParentIsOutput_ = platform::SameFile(files_.Classify(parent), *outputInfo_);
+        return lastIsFolder_;
     }
-    return lastParentIsOutput_;
-}
 
-bool SourceSafety::MayBeOverwritten(const std::filesystem::path& source) {
-    const platform::PathInfo info = files_.Classify(source);
-    return info.isLink || info.linkCount > 1 || InOutputFolder(source);
-}
+private:
+    platform::FileSystem& files_;
+    const platform::PathInfo& folder_;
+    bool known_ = false;
+    fs::path lastParent_;
+    bool lastIsFolder_ = false;
+};
 
-bool HoldsASource(platform::FileSystem& files, const std::filesystem::path& folder, const ArticleList& list) {
-    if (files.Classify(folder).kind != platform::PathKind::Folder) {
-        return false;
+}  // namespace
+
+std::set<fs::path> NamesHoldingSources(platform::FileSystem& files, const fs::path& folder,
+                                       const ArticleList& list) {
+    const platform::PathInfo folderInfo = files.Classify(folder);
+    if (folderInfo.kind != platform::PathKind::Folder) {
+        return {};
     }
-    SourceSafety safety(files, folder);
-    for (const std::filesystem::path& source : list) {
-        if (safety.InOutputFolder(source)) {
-            return true;
+    std::set<fs::path> held;
+    std::set<FileId> linked;  // files of sources that may have another name in the folder
+    FolderCheck check(files, folderInfo);
+    for (const fs::path& source : list) {
+        const platform::PathInfo info = files.Classify(source);
+        if (!info.Exists()) {
+            continue;
+        }
+        if (check.IsTheFolder(source)) {
+            held.insert(source.filename());
+        }
+        if ((info.isLink || info.linkCount > 1) && info.device == folderInfo.device) {
+            linked.insert({info.device, info.inode});
         }
     }
-    return false;
+    if (!linked.empty()) {
+        files.ListFolder(folder, [&](const platform::FolderEntry& entry) {
+            const platform::PathInfo info = files.Classify(entry.path);
+            // A page replaces a link of its name, never what the link leads to.
+            if (!info.isLink && linked.count({info.device, info.inode}) != 0) {
+                held.insert(entry.path.filename());
+            }
+        });
+    }
+    return held;
 }
 
 }  // namespace tessivane::engine

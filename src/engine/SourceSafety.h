@@ -1,33 +1,20 @@
-// Which sources a run's own pages could overwrite: those in the output folder and linked ones.
+// Which names of an output folder hold a run's own sources, so that no page takes their place.
 #pragma once
 
 #include <filesystem>
-#include <optional>
+#include <set>
 
 #include "engine/RunGeneration.h"
 #include "platform/FileSystem.h"
 
 namespace tessivane::engine {
 
-/// Looks at sources against one output folder; the sources of one folder cost one look.
-class SourceSafety {
-public:
-    SourceSafety(platform::FileSystem& files, std::filesystem::path outputFolder);
-
-    /// The source's folder is the output folder, where its page is named like it.
-    bool InOutputFolder(const std::filesystem::path& source);
-    /// In the output folder, a symbolic link, or a file with another name elsewhere.
-    bool MayBeOverwritten(const std::filesystem::path& source);
-
-private:
-    platform::FileSystem& files_;
-    std::filesystem::path outputFolder_;
-    std::optional<platform::PathInfo> outputInfo_;  // looked at on first use
-    std::filesystem::path lastParent_;              // most lists share one folder
-    bool lastParentIsOutput_ = false;
-};
-
-/// Whether a source of the list lies in the folder, so that the run's pages would replace it.
-bool HoldsASource(platform::FileSystem& files, const std::filesystem::path& folder, const ArticleList& list);
+/// The entry names of `folder` under which a source of the list lies: a source of that folder
+/// (a link included), or another name of a source's file (a hard link, or the file a source
+/// links to). A page written under one of them would replace a source. Costs one look per
+/// source, and a look at each entry of the folder only when a source is a link or hard-linked.
+std::set<std::filesystem::path> NamesHoldingSources(platform::FileSystem& files,
+                                                    const std::filesystem::path& folder,
+                                                    const ArticleList& list);
 
 }  // namespace tessivane::engine

@@ -1,5 +1,6 @@
 // Hostile sources, names, output folders and settings, end to end through the command line.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -57,6 +58,8 @@ std::uint64_t Fnv1a(const fs::path& file) {
     return hash;
 }
 
+constexpr std::uintmax_t kLargestHashed = std::uintmax_t{64} << 20;
+
 // One entry of a folder tree as it matters for "was anything changed": kind, size, contents, mode.
 std::string Describe(const fs::directory_entry& entry) {
     const fs::file_status status = entry.symlink_status();
@@ -65,7 +68,9 @@ std::string Describe(const fs::directory_entry& entry) {
     if (fs::is_symlink(status)) {
         text << " -> " << fs::read_symlink(entry.path()).string();
     } else if (fs::is_regular_file(status)) {
-        text << ' ' << entry.file_size() << ' ' << Fnv1a(entry.path());
+        // A huge (sparse) file is told by its size alone: reading it would take minutes.
+        const std::uintmax_t size = entry.file_size();
+        text << ' ' << size << ' ' << (size <= kLargestHashed ? Fnv1a(entry.path()) : 0);
     }
     return text.str();
 }
@@ -162,7 +167,7 @@ std::string FailureLine(int articlePages, int indexPages) {
            std::to_string(indexPages) + " 个";
 }
 
-enum class Kind { File, Folder, DanglingLink, LinkToFolder, LinkToFile };
+enum class Kind { File, Folder, DanglingLink, LinkToFolder, LinkToFile, Fifo };
 
 struct SourceCase {
     const char* what;
@@ -191,6 +196,9 @@ void MakeSource(const fs::path& folder, const SourceCase& source) {
         case Kind::LinkToFile:
             fs::create_symlink(source.bytes, path);
             break;
+        case Kind::Fifo:
+            ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+            break;
     }
 }
 
@@ -208,6 +216,8 @@ TEST_F(HostileInputTest, EverySourceGetsItsPageWhateverItIsOrIsCalled) {
         {"dangling link", "dangling.txt", Kind::DanglingLink, "", "dangling.txt", "<>"},
         {"link to a folder", "dirlink.txt", Kind::LinkToFolder, "", "dirlink.txt", "<>"},
         {"link to a file", "filelink.txt", Kind::LinkToFile, "plain.txt", "filelink.txt", articlePage},
+        {"named pipe", "pipe.txt", Kind::Fifo, "", "pipe.txt", "<>"},
+        {"link to a device", "zero.txt", Kind::LinkToFile, "/dev/zero", "zero.txt", "<>"},
         {"blanks", " a  b .txt", Kind::File, article, " a  b .txt", articlePage},
         {"apostrophes", "it's 'quoted'.txt", Kind::File, article, "it's 'quoted'.txt", articlePage},
         {"shell characters", "a\"b$c;d&e|f*g?.txt", Kind::File, article, "a\"b$c;d&e|f*g?.txt", articlePage},
@@ -407,11 +417,20 @@ TEST_F(HostileInputTest, PagesThatCannotBeWrittenAreReportedAndTheOthersWritten)
          1,
          0,
          {"a.html5", "c.html5"}},
+        {"an extension that leads out of the output folder",
+         [](const fs::path& root) { fs::create_directories(root / "deep" / "er"); },
+         "deep/er/site",
+         {"--set", "生成文件的扩展名：=真", "--set", "扩展名=/../../ESCAPED"},
+         ".txt",
+         3,
+         0,
+         {}},
     };
     Write("src/a.txt", G("甲"));
     Write("src/b.txt", G("乙"));
     Write("src/c.txt", G("丙"));
     Write("src/" + longName, G("长"));
+    Write("src/.txt", G("点"));
     for (const OutputCase& c : cases) {
         fs::remove_all(root_ / "site");
         fs::remove_all(root_ / "blocker");
@@ -527,12 +546,69 @@ TEST_F(HostileInputTest, AnOutputFolderThatHoldsASourceIsRefusedAndNothingWritte
         {"--folder over the output folder",
          {"--output", (root_ / "src").string(), "--folder", (root_ / "src").string()},
          {}},
+        {"a source hard-linked into it",
+         {"--output", (root_ / "hard").string()},
+         {Src("a.txt"), Src("b.txt")}},
+        {"a source that links into it",
+         {"--output", (root_ / "src" / "模板生成目录").string()},
+         {Src("a.txt"), Src("linked.txt")}},
     };
+    fs::create_directories(root_ / "hard");
+    fs::create_hard_link(root_ / "src" / "b.txt", root_ / "hard" / "copy.txt");
+    fs::create_symlink(root_ / "src" / "模板生成目录" / "old.txt", root_ / "src" / "linked.txt");
     for (const auto& c : cases) {
         const Outcome run = Run(c.options, c.files, nothingExcluded, !c.files.empty());
         EXPECT_EQ(run.exitCode, 2) << c.what;
         EXPECT_NE(run.err.find("output folder holds source files"), std::string::npos) << c.what << "\n"
                                                                                        << run.err;
+    }
+}
+
+// A pipe, a device, a folder or a file over the read cap in place of a settings or template file
+// never blocks: a template falls back to the window's own, the settings file cannot be read.
+TEST_F(HostileInputTest, SettingsAndTemplatesThatAreNoFilesNeverBlock) {
+    const struct {
+        const char* what;
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        int exitCode;
+    } cases[] = {
+        {"a pipe as the template in use", "模板1", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, 0},
+        {"a device as the template in use", "模板1",
+         [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, 0},
+        {"a folder as the template in use", "模板1", [](const fs::path& p) { fs::create_directory(p); }, 0},
+        {"100 GB as another template", "模板3",
+         [](const fs::path& p) {
+             tessivane::testing::WriteBytes(p, "x");
+             fs::resize_file(p, std::uintmax_t{100} << 30);
+         },
+         0},
+        {"a pipe as the settings file", "程序配置.ini", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); },
+         2},
+        {"a device as the settings file", "程序配置.ini",
+         [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, 2},
+        {"100 GB as the settings file", "程序配置.ini",
+         [](const fs::path& p) {
+             tessivane::testing::WriteBytes(p, "x");
+             fs::resize_file(p, std::uintmax_t{100} << 30);
+         },
+         2},
+    };
+    Write("src/a.txt", G("甲"));
+    for (const auto& c : cases) {
+        SetUp();
+        fs::remove_all(site_);
+        const fs::path file = root_ / "config" / c.name;
+        fs::remove(file);
+        c.make(file);
+        const Outcome run = RunToSite({}, {Src("a.txt")});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.what << "\n" << run.err;
+        if (c.exitCode == 0) {
+            EXPECT_EQ(Pages().size(), 1u) << c.what;
+        } else {
+            EXPECT_NE(run.err.find("cannot read"), std::string::npos) << c.what << "\n" << run.err;
+        }
+        fs::remove_all(file);
     }
 }
 

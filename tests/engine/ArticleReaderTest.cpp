@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/ArticleMemo.h"
-#include "engine/SourceSafety.h"
 #include "platform/LocalDisk.h"
 
 #include "EngineTestSupport.h"
@@ -193,43 +192,6 @@ TEST_F(ArticleReaderTest, ReadsEachOptionAtItsMoment) {
                                                "useExtension", "extension",   "rewriteTitle",
                                                "useRegex",     "matchText",   "replaceText"};
     EXPECT_EQ(recording.reads, expected);
-}
-
-// A source that is a link can change under the run when a page is written over the file it
-// shares; reads through the memo must still give what a fresh read gives.
-TEST_F(ArticleReaderTest, MemoNeverServesALinkedSourceStale) {
-    options_.titleSource = TitleSource::FirstLine;
-    const struct {
-        const char* kind;
-        void (*link)(const std::filesystem::path& target, const std::filesystem::path& link);
-    } cases[] = {
-        {"hard link",
-         [](const std::filesystem::path& t, const std::filesystem::path& l) { create_hard_link(t, l); }},
-        {"symbolic link",
-         [](const std::filesystem::path& t, const std::filesystem::path& l) { create_symlink(t, l); }},
-        {"source in the output folder", nullptr},
-    };
-    for (const auto& c : cases) {
-        const TempFolder out;
-        const auto page = out.Write("a.txt", "old\r\nold body");
-        auto source = page;
-        if (c.link != nullptr) {
-            source = folder_.path() / "b.txt";
-            std::filesystem::remove(source);
-            c.link(page, source);
-        }
-        FixedOptions fixed(options_);
-        ArticleMemo memo(1);
-        SourceSafety safety(platform::LocalDisk(), out.path());
-        memo.SetMayBeOverwritten(0, safety.MayBeOverwritten(source));
-        ArticleReader reader(platform::LocalDisk(), fixed, regex_, {}, &memo);
-        EXPECT_EQ(reader.Read(0, source, Need::TitleAndNameKeepText).title, "old") << c.kind;
-        WriteBytes(page, "new\r\nnew body");
-        EXPECT_EQ(reader.Read(0, source, Need::TitleAndName).title, "new") << c.kind;
-        const ArticleInfo current = reader.Read(0, source, Need::Body);
-        EXPECT_EQ(current.title, "new") << c.kind;
-        EXPECT_EQ(current.body, "new body") << c.kind;
-    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/RunGeneration.h"
 #include "fakes/ScriptedHost.h"
 #include "pattern/RegexObject.h"
+#include "platform/LocalDisk.h"
 
 namespace tessivane::engine::testing {
 
@@ -43,6 +44,7 @@ protected:
         RunContext context{.options = options,
                            .host = host_,
                            .regex = regex_,
+                           .files = *files_,
                            .seed = seed,
                            .outputFolder = std::move(outputFolder)};
         return RunGeneration(list, context);
@@ -56,6 +58,7 @@ protected:
     }
 
     GenerationOptions options_;
+    platform::FileSystem* files_ = &platform::LocalDisk();
     fakes::ScriptedHost host_;
     pattern::RegexObject regex_;
     TempFolder temp_;

@@ -171,9 +171,9 @@ TEST_F(RunBackgroundTest, PagesThatCannotBeWrittenAreReportedAlike) {
     EXPECT_EQ(trace.failures.back(), "art41.txt");
 }
 
-TEST_F(RunBackgroundTest, SourcesThePagesOverwriteAreReadAfterThePages) {
+TEST_F(RunBackgroundTest, PagesThatWouldReplaceASourceAreRefusedAlike) {
     const MakeLayout layouts[] = {
-        // The output folder is the sources' folder: each page replaces its source.
+        // The output folder is the sources' folder: each page would replace its source.
         [](const fs::path& root) {
             return Layout{Sources(root / "a", 50), root / "a"};
         },
@@ -187,7 +187,9 @@ TEST_F(RunBackgroundTest, SourcesThePagesOverwriteAreReadAfterThePages) {
     };
     for (std::size_t i = 0; i < std::size(layouts); ++i) {
         SCOPED_TRACE(::testing::Message() << "layout " << i);
-        ExpectSameEitherWay(layouts[i]);
+        const RunTrace trace = ExpectSameEitherWay(layouts[i]);
+        EXPECT_EQ(trace.files.at("a/art3.txt"), "<title>t3</title>\r\nbody 3");
+        EXPECT_EQ(trace.failures.front(), i == 0 ? "art1.txt" : "art2.txt");
     }
 }
 

@@ -1,0 +1,149 @@
+// Tests that a run never loses an earlier page or a source, and never writes outside its folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "RunFixture.h"
+#include "fakes/FaultyDisk.h"
+#include "platform/FileSystem.h"
+
+namespace tessivane::engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::G;
+using testing::ReadBytes;
+
+// Every file under a folder, by its path relative to it.
+std::map<std::string, std::string> Files(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_directory()) {
+            files[fs::relative(entry.path(), folder).string()] = ReadBytes(entry.path());
+        }
+    }
+    return files;
+}
+
+class RunSafetyTest : public testing::RunFixture {
+protected:
+    void SetUp() override {
+        RunFixture::SetUp();
+        options_.templates[0] = G("<title>#本篇标题#</title>#导入的文件内容#");
+        options_.writeIndex = true;
+        options_.pageSize = "2";
+    }
+
+    ArticleList WriteArticles(const std::string& body) {
+        return {Source("a.txt", body + "a"), Source("b.txt", body + "b"), Source("c.txt", body + "c")};
+    }
+};
+
+// A hard-linked snapshot of the site (cp -al) keeps the pages it was taken of.
+TEST_F(RunSafetyTest, PagesWrittenAgainLeaveTheOldPagesOtherNamesAlone) {
+    Run(WriteArticles("old "));
+    const std::map<std::string, std::string> before = Files(Out());
+    ASSERT_EQ(before.size(), 5u);  // three pages, index.htm, index_2.htm
+    const fs::path snapshot = temp_ / "snapshot";
+    fs::create_directory(snapshot);
+    for (const auto& [name, bytes] : before) {
+        fs::create_hard_link(Out() / name, snapshot / name);
+    }
+    const RunResult result = Run(WriteArticles("new "));
+    EXPECT_EQ(result.failedPages, 0);
+    EXPECT_EQ(Files(snapshot), before);
+    EXPECT_EQ(Page("a.txt"), "<title>a</title>new a");
+}
+
+// On a full disk every page and index page keeps what it held, and no temporary file stays.
+TEST_F(RunSafetyTest, AFullDiskLeavesEveryOldPageWhole) {
+    Run(WriteArticles("old "));
+    const std::map<std::string, std::string> before = Files(Out());
+    fakes::FaultyDisk disk;
+    files_ = &disk;
+    for (const std::uint64_t space : {0, 30}) {
+        SCOPED_TRACE(space);
+        disk.SetSpaceLeft(space);
+        const RunResult result = Run(WriteArticles("a much longer new body "));
+        EXPECT_EQ(result.failedPages, 5);
+        EXPECT_EQ(result.pagesWritten, 0);
+        EXPECT_EQ(Files(Out()), before);
+    }
+}
+
+// An extension that leads out of the folder, or a NUL in a name, fails the page.
+TEST_F(RunSafetyTest, PageNamesThatWouldLeaveTheFolderAreNeverWritten) {
+    options_.writeIndex = false;
+    options_.useExtension = true;
+    const struct {
+        std::string extension;
+        std::string source;
+        std::string page;
+    } cases[] = {
+        {"/../../ESCAPED", ".txt", "./../../ESCAPED"},
+        {"htm/../../ESCAPED", "a.txt", "a.htm/../../ESCAPED"},
+        {".", ".txt", ".."},
+        {std::string("htm\0x", 5), "a.txt", std::string("a.htm\0x", 7)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.extension);
+        options_.extension = c.extension;
+        const fs::path nested = temp_ / "deep" / "er";
+        fs::create_directories(nested);
+        const RunResult result = Run({temp_.Write("deep/er/" + c.source, "x")});
+        EXPECT_EQ(result.failedPages, 1);
+        EXPECT_EQ(result.failures, std::vector<std::string>{c.page});
+        EXPECT_FALSE(fs::exists(temp_ / "deep" / "ESCAPED"));
+        fs::remove_all(temp_ / "deep");
+    }
+}
+
+// The window asks nothing before a run: a page that would take a source's place is counted as
+// not written, and the source stays as it was.
+TEST_F(RunSafetyTest, PagesThatWouldReplaceASourceAreNotWritten) {
+    options_.writeIndex = false;
+    const struct {
+        const char* what;
+        const char* source;                   // relative to the test's folder
+        void (*place)(const fs::path& root);  // puts something in the output folder
+    } cases[] = {
+        {"a source of the output folder", "模板生成目录/a.txt", [](const fs::path&) {}},
+        {"a source hard-linked into it", "src/a.txt",
+         [](const fs::path& root) { fs::create_hard_link(root / "src/a.txt", root / "模板生成目录/a.txt"); }},
+        {"a source that links into it", "src/a.txt",
+         [](const fs::path& root) {
+             fs::rename(root / "src/a.txt", root / "模板生成目录/a.txt");
+             fs::create_symlink(root / "模板生成目录/a.txt", root / "src/a.txt");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(Out());
+        fs::remove_all(temp_ / "src");
+        fs::create_directories(Out());
+        const fs::path source = temp_.Write(c.source, "source");
+        c.place(temp_.path());
+        const fs::path other = temp_.Write("src/b.txt", "b");
+        const RunResult result = Run({source, other}, 1, Out());
+        EXPECT_EQ(result.failures, std::vector<std::string>{"a.txt"});
+        EXPECT_EQ(result.pagesWritten, 1);
+        EXPECT_EQ(ReadBytes(source), "source");
+        EXPECT_EQ(ReadBytes(Out() / "a.txt"), "source");
+    }
+}
+
+// A source over the read cap reads as one that cannot be read; nothing of it is loaded.
+TEST_F(RunSafetyTest, ASourceOverTheReadCapCountsAsUnreadable) {
+    options_.writeIndex = false;
+    options_.titleSource = TitleSource::TitleElement;
+    const fs::path huge = Source("huge.txt", "<title>t</title>");
+    fs::resize_file(huge, platform::kReadCap + 1);  // sparse: no disk space taken
+    Run({huge});
+    EXPECT_EQ(Page("huge.txt"), "<title>huge</title>");
+}
+
+}  // namespace
+}  // namespace tessivane::engine
