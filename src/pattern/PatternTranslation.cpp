@@ -103,13 +103,25 @@ class Translator {
 public:
     explicit Translator(std::u16string_view text) : text_(text), census_(CountGroups(text)) {}
 
-    std::optional<std::u16string> Run() {
+    TranslatedPattern Run() {
+        TranslatedPattern result;
+        result.sourceLength = text_.size();
         while (i_ < text_.size()) {
+            const std::size_t from = i_;
+            const std::size_t written = out_.size();
             bool ok = text_[i_] == u'\\' ? Escape() : inClass_ ? ClassCharacter() : Character();
-            if (!ok)
-                return std::nullopt;
+            if (!ok) {
+                result.refusedAt = from;
+                return result;
+            }
+            // A step copied as it stood maps unit by unit; a rewritten one maps to where it began.
+            const bool copied = std::u16string_view(out_).substr(written) == text_.substr(from, i_ - from);
+            for (std::size_t unit = written; unit < out_.size(); ++unit) {
+                result.origins.push_back(copied ? from + (unit - written) : from);
+            }
         }
-        return out_;
+        result.pattern = std::move(out_);
+        return result;
     }
 
 private:
@@ -268,7 +280,15 @@ private:
 
 }  // namespace
 
-std::optional<std::u16string> TranslatePattern(std::u16string_view pattern) {
+std::size_t TranslatedPattern::SourceOffset(std::size_t offset) const {
+    if (!pattern) {
+        return refusedAt;
+    }
+    // Past the last unit is past the source's end too.
+    return offset < origins.size() ? origins[offset] : sourceLength;
+}
+
+TranslatedPattern TranslatePattern(std::u16string_view pattern) {
     return Translator(pattern).Run();
 }
 

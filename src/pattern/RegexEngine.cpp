@@ -72,6 +72,21 @@ PCRE2_SPTR Units(std::u16string_view text) {
     return reinterpret_cast<PCRE2_SPTR>(text.empty() ? kEmpty : text.data());
 }
 
+bool IsLimit(int rc) {
+    return rc == PCRE2_ERROR_MATCHLIMIT || rc == PCRE2_ERROR_DEPTHLIMIT || rc == PCRE2_ERROR_HEAPLIMIT ||
+           rc == PCRE2_ERROR_JIT_STACKLIMIT || rc == PCRE2_ERROR_NOMEMORY;
+}
+
+std::string ErrorMessage(int error) {
+    PCRE2_UCHAR16 message[256];
+    const int length = pcre2_get_error_message(error, message, std::size(message));
+    std::string ascii;
+    for (int i = 0; i < length; ++i) {
+        ascii += message[i] < 0x80 ? static_cast<char>(message[i]) : '?';
+    }
+    return ascii;
+}
+
 std::size_t StepOneCharacter(std::u16string_view subject, std::size_t at) {
     bool pair = at + 1 < subject.size() && subject[at] >= 0xD800 && subject[at] <= 0xDBFF &&
                 subject[at + 1] >= 0xDC00 && subject[at + 1] <= 0xDFFF;
@@ -98,15 +113,19 @@ void RegexEngine::Configure(std::optional<std::u16string> pattern, EngineOptions
     ++writes_;
     compiled_.reset();
     compileTried_ = false;
+    error_.reset();
 }
 
 RegexEngine::Compiled* RegexEngine::Compile() {
     if (compileTried_)
         return compiled_.get();
     compileTried_ = true;
-    std::optional<std::u16string> translated = TranslatePattern(pattern_);
-    if (!translated)
+    const TranslatedPattern translation = TranslatePattern(pattern_);
+    if (!translation.pattern) {
+        error_ = PatternError{"not a pattern this program can run", translation.refusedAt};
         return nullptr;
+    }
+    const std::u16string& translated = *translation.pattern;
 
     std::unique_ptr<pcre2_compile_context, CompileContextFree> context(pcre2_compile_context_create(nullptr));
     if (!context)
@@ -118,9 +137,11 @@ RegexEngine::Compiled* RegexEngine::Compile() {
     PCRE2_SIZE errorOffset = 0;
     auto result = std::make_unique<Compiled>();
     result->code.reset(
-        pcre2_compile(Units(*translated), translated->size(), flags, &error, &errorOffset, context.get()));
-    if (!result->code)
+        pcre2_compile(Units(translated), translated.size(), flags, &error, &errorOffset, context.get()));
+    if (!result->code) {
+        error_ = PatternError{ErrorMessage(error), translation.SourceOffset(errorOffset)};
         return nullptr;
+    }
     result->matchData.reset(pcre2_match_data_create_from_pattern(result->code.get(), nullptr));
     result->matchContext.reset(pcre2_match_context_create(nullptr));
     if (!result->matchData || !result->matchContext)
@@ -140,12 +161,18 @@ RegexEngine::Compiled* RegexEngine::Compile() {
     return compiled_.get();
 }
 
+std::optional<PatternError> RegexEngine::Error() {
+    Compile();
+    return error_;
+}
+
 int RegexEngine::GroupCount() {
     Compiled* compiled = Compile();
     return compiled ? compiled->groupCount : 0;
 }
 
 std::optional<std::vector<MatchSpans>> RegexEngine::Execute(std::u16string_view subject) {
+    lastHitLimit_ = false;
     Compiled* compiled = Compile();
     if (!compiled)
         return std::nullopt;
@@ -157,8 +184,10 @@ std::optional<std::vector<MatchSpans>> RegexEngine::Execute(std::u16string_view 
         flags = PCRE2_NO_UTF_CHECK;
         if (rc == PCRE2_ERROR_NOMATCH)
             break;
-        if (rc < 0)
+        if (rc < 0) {
+            lastHitLimit_ = IsLimit(rc);
             return std::nullopt;
+        }
         const PCRE2_SIZE* ovector = pcre2_get_ovector_pointer(compiled->matchData.get());
         MatchSpans spans(static_cast<std::size_t>(compiled->groupCount) + 1);
         for (std::size_t g = 0; g < spans.size() && g < static_cast<std::size_t>(rc); ++g) {
@@ -193,6 +222,7 @@ std::optional<std::u16string> RegexEngine::Replace(std::u16string_view subject,
 }
 
 std::optional<bool> RegexEngine::Test(std::u16string_view subject) {
+    lastHitLimit_ = false;
     Compiled* compiled = Compile();
     if (!compiled)
         return std::nullopt;
@@ -200,8 +230,10 @@ std::optional<bool> RegexEngine::Test(std::u16string_view subject) {
                          compiled->matchData.get(), compiled->matchContext.get());
     if (rc == PCRE2_ERROR_NOMATCH)
         return false;
-    if (rc < 0)
+    if (rc < 0) {
+        lastHitLimit_ = IsLimit(rc);
         return std::nullopt;
+    }
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "pattern/MatchList.h"
+#include "pattern/PatternError.h"
 
 namespace tessivane::pattern {
 
@@ -32,6 +33,10 @@ public:
     /// Every match when global is on, else the first; empty matches step one code unit on.
     std::optional<std::vector<MatchSpans>> Execute(std::u16string_view subject);
     int GroupCount();
+    /// None when the pattern compiles.
+    std::optional<PatternError> Error();
+    /// Whether the last search gave up at the match, depth, heap or stack limit.
+    bool LastSearchHitLimit() const { return lastHitLimit_; }
     std::optional<std::u16string> Replace(std::u16string_view subject, std::u16string_view replacement);
     std::optional<bool> Test(std::u16string_view subject);
 
@@ -44,6 +49,8 @@ private:
     int writes_ = 0;
     std::unique_ptr<Compiled> compiled_;
     bool compileTried_ = false;
+    std::optional<PatternError> error_;
+    bool lastHitLimit_ = false;
 };
 
 }  // namespace tessivane::pattern

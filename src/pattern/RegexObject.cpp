@@ -102,6 +102,9 @@ std::string RegexObject::ReplaceMatches(std::string_view subject, std::string_vi
         return {};
     std::optional<std::u16string> result =
         component_->Replace(platform::GbkToUtf16(subject), platform::GbkToUtf16(replacement));
+    if (!result && component_->LastSearchHitLimit()) {
+        return std::string(subject);  // as a search that finds nothing
+    }
     return result ? platform::Utf16ToGbk(*result) : std::string();
 }
 
@@ -109,6 +112,17 @@ bool RegexObject::TestMatch(std::string_view subject) {
     if (!component_)
         return false;
     return component_->Test(platform::GbkToUtf16(subject)).value_or(false);
+}
+
+std::optional<PatternError> RegexObject::CheckPattern() {
+    if (!component_) {
+        return PatternError{"no regular-expression engine", 0};
+    }
+    return component_->Error();
+}
+
+bool RegexObject::LastSearchHitLimit() const {
+    return component_ && component_->LastSearchHitLimit();
 }
 
 int RegexObject::PatternWrites() const {

@@ -7,14 +7,16 @@
 #include <string_view>
 
 #include "pattern/PatternBuilders.h"
+#include "pattern/PatternError.h"
 
 namespace tessivane::pattern {
 
 class RegexEngine;  // the compiled pattern and its options (PCRE2)
 class MatchList;    // the matches of the last search
 
-/// One object serves the whole process. Every failure (no engine, an invalid pattern, a
-/// match limit hit, an index out of range) gives 0, false or the empty text.
+/// One object serves the whole process. Every failure (no engine, an invalid pattern, an index
+/// out of range) gives 0, false or the empty text. A search that gives up at a match, depth or
+/// memory limit finds nothing: a replacement then leaves its subject as it is.
 class RegexObject {
 public:
     /// Option bits, as last sent to the engine.
@@ -58,11 +60,16 @@ public:
     int GroupCount() const;
 
     /// The subject with the matches replaced ($1..$99, $&, $`, $', $$ as in ECMAScript).
-    /// A new pattern, when given, is set first.
+    /// A new pattern, when given, is set first. A search over a limit leaves the subject unchanged.
     std::string ReplaceMatches(std::string_view subject, std::string_view replacement = {},
                                std::optional<std::string_view> newPattern = std::nullopt,
                                bool matchCase = false, bool singleLine = false, bool firstOnly = false);
     bool TestMatch(std::string_view subject);
+
+    /// Why the pattern in force cannot be used (the offset in its characters); none when it can.
+    std::optional<PatternError> CheckPattern();
+    /// Whether the last search (FindMatches, ReplaceMatches, TestMatch) gave up at a limit.
+    bool LastSearchHitLimit() const;
 
     std::string GetPattern() const { return patternText_; }
     std::string CurrentPattern() const { return patternText_; }

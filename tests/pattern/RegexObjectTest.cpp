@@ -228,17 +228,48 @@ TEST_F(RegexObjectTest, InvalidPatternsGiveNeutralResults) {
     }
 }
 
-TEST_F(RegexObjectTest, RunawayBacktrackingFailsLikeAnyOtherCall) {
+// A search that gives up at a limit finds nothing, as JavaScript and Python find no match there:
+// a replacement leaves its subject as it is, and the object says a limit was hit.
+TEST_F(RegexObjectTest, RunawayBacktrackingFindsNothing) {
     const std::string subject = std::string(5000, 'a') + "!";
     const char* patterns[] = {"(a+)+$", "(a|aa)+$", "(a+a+)+$", "^(\\w+\\s?)*$"};
     for (const char* pattern : patterns) {
         regex_.SetPattern(pattern);
         EXPECT_EQ(regex_.FindMatches(subject), 0) << pattern;
+        EXPECT_TRUE(regex_.LastSearchHitLimit()) << pattern;
         EXPECT_FALSE(regex_.TestMatch(subject)) << pattern;
-        EXPECT_TRUE(regex_.ReplaceMatches(subject, "x").empty()) << pattern;
+        EXPECT_EQ(regex_.ReplaceMatches(subject, "x"), subject) << pattern;
+        EXPECT_TRUE(regex_.LastSearchHitLimit()) << pattern;
     }
     regex_.SetPattern("a+!");  // the next call starts afresh
     EXPECT_EQ(regex_.ReplaceMatches(subject, "x"), "x");
+    EXPECT_FALSE(regex_.LastSearchHitLimit());
+    regex_.SetPattern("^(\\w+\\s?)+$");
+    EXPECT_EQ(regex_.ReplaceMatches("The quick brown fox jumps over the lazy dog again and again!", "[$1]"),
+              "The quick brown fox jumps over the lazy dog again and again!");
+}
+
+// An invalid pattern is told apart from a limit, with where it goes wrong.
+TEST_F(RegexObjectTest, CheckPatternTellsWhyAndWhere) {
+    const struct {
+        const char* pattern;
+        bool valid;
+        std::size_t offset;
+    } cases[] = {
+        {"(.+)[_-].*", true, 0}, {"(", false, 1},      {"a)", false, 1},
+        {"(?<x", false, 4},      {"x{2,1}", false, 5}, {"\\s(", false, 3},
+    };
+    for (const auto& c : cases) {
+        regex_.SetPattern(c.pattern);
+        const std::optional<PatternError> error = regex_.CheckPattern();
+        EXPECT_EQ(!error.has_value(), c.valid) << c.pattern;
+        if (error) {
+            EXPECT_EQ(error->offset, c.offset) << c.pattern << ": " << error->message;
+            EXPECT_FALSE(error->message.empty()) << c.pattern;
+            EXPECT_TRUE(regex_.ReplaceMatches("abc", "$1").empty()) << c.pattern;
+            EXPECT_FALSE(regex_.LastSearchHitLimit()) << c.pattern;
+        }
+    }
 }
 
 TEST_F(RegexObjectTest, LongSubjectsDoNotExhaustTheStack) {
