@@ -26,7 +26,7 @@ void ArticleMemo::KeepTitle(std::size_t index, SourceTitle title) {
     if (!entry.hasTitle || entry.title.source != title.source || entry.title.encoding != title.encoding ||
         entry.title.title != title.title) {
         entry.rewriteChoice = -1;
-        entry.rewrittenTitle.clear();
+        entry.rewrittenTitle = {};
     }
     entry.title = std::move(title);
     entry.hasTitle = true;
@@ -42,13 +42,13 @@ void ArticleMemo::KeepNamePart(std::size_t index, std::string namePart) {
     entries_[index].hasNamePart = true;
 }
 
-const std::string* ArticleMemo::FindRewrite(std::size_t index, const RewriteChoice& choice) const {
+const RewrittenTitle* ArticleMemo::FindRewrite(std::size_t index, const RewriteChoice& choice) const {
     const Entry& entry = entries_[index];
     const int id = ChoiceId(choice);
     return id >= 0 && entry.rewriteChoice == id ? &entry.rewrittenTitle : nullptr;
 }
 
-void ArticleMemo::KeepRewrite(std::size_t index, const RewriteChoice& choice, std::string title) {
+void ArticleMemo::KeepRewrite(std::size_t index, const RewriteChoice& choice, RewrittenTitle title) {
     const int id = AddChoice(choice);
     entries_[index].rewriteChoice = id;
     entries_[index].rewrittenTitle = std::move(title);

@@ -35,8 +35,8 @@ public:
     void KeepNamePart(std::size_t index, std::string namePart);
 
     /// The rewrite of the kept title by the same choice.
-    const std::string* FindRewrite(std::size_t index, const RewriteChoice& choice) const;
-    void KeepRewrite(std::size_t index, const RewriteChoice& choice, std::string title);
+    const RewrittenTitle* FindRewrite(std::size_t index, const RewriteChoice& choice) const;
+    void KeepRewrite(std::size_t index, const RewriteChoice& choice, RewrittenTitle title);
 
     /// A longer text is read again when its page comes, so that a huge article is never held
     /// twice at once.
@@ -53,7 +53,7 @@ private:
         int rewriteChoice = -1;  // index into choices_ of rewrittenTitle; -1 none
         SourceTitle title;
         std::string namePart;
-        std::string rewrittenTitle;
+        RewrittenTitle rewrittenTitle;
     };
     struct KeptText {
         std::size_t index = 0;

@@ -27,6 +27,7 @@ bool EndsLine(char byte) {
 struct ArticleReader::Step {
     std::size_t index;
     const std::filesystem::path& path;
+    bool unreadable = false;  // the file was read and could not be
 };
 
 ArticleReader::ArticleReader(platform::FileSystem& files, OptionsSource& options, pattern::RegexObject& regex,
@@ -34,7 +35,7 @@ ArticleReader::ArticleReader(platform::FileSystem& files, OptionsSource& options
     : files_(files), options_(options), regex_(regex), pump_(std::move(pump)), memo_(memo) {}
 
 ArticleInfo ArticleReader::Read(std::size_t index, const std::filesystem::path& path, Need need) {
-    const Step step{index, path};
+    Step step{index, path};
     ArticleInfo info;
     const Encoding encoding = options_.encoding();
     std::optional<std::string> body;
@@ -43,21 +44,27 @@ ArticleInfo ArticleReader::Read(std::size_t index, const std::filesystem::path& 
     }
     std::string title = SourceTitle(step, encoding, body, need == Need::TitleAndNameKeepText);
     info.fileName = OutputFileName(NamePart(step), options_);
-    info.title = Rewrite(step, std::move(title));
+    RewrittenTitle rewritten = Rewrite(step, std::move(title));
+    info.title = std::move(rewritten.title);
+    info.rewriteHitLimit = rewritten.hitLimit;
+    info.unreadable = step.unreadable;
     if (body) {
         info.body = std::move(*body);
     }
     return info;
 }
 
-std::string ArticleReader::Decode(const Step& step, Encoding encoding, bool keep) {
+std::string ArticleReader::Decode(Step& step, Encoding encoding, bool keep) {
     if (memo_ != nullptr) {
         if (std::optional<std::string> kept = memo_->TakeText(step.index, encoding)) {
             return std::move(*kept);
         }
     }
-    std::string text = DecodeBody(std::move(files_.ReadFile(step.path, platform::kReadCap).bytes), encoding);
-    if (memo_ != nullptr && keep && text.size() <= ArticleMemo::kLongestKeptText) {
+    platform::FileRead read = files_.ReadFile(step.path, platform::kReadCap);
+    step.unreadable = read.status != platform::ReadStatus::Read;
+    std::string text = DecodeBody(std::move(read.bytes), encoding);
+    // Only a text that was read is kept: the page's own read must learn that a file could not be.
+    if (memo_ != nullptr && keep && !step.unreadable && text.size() <= ArticleMemo::kLongestKeptText) {
         memo_->KeepText(step.index, encoding, text);
     }
     return text;
@@ -65,7 +72,7 @@ std::string ArticleReader::Decode(const Step& step, Encoding encoding, bool keep
 
 // Reads titleSource (and dropFirstLine for a first-line title). With a body, the title is worked
 // out from it, since dropping the first line changes the body; without one, a kept title serves.
-std::string ArticleReader::SourceTitle(const Step& step, Encoding encoding, std::optional<std::string>& body,
+std::string ArticleReader::SourceTitle(Step& step, Encoding encoding, std::optional<std::string>& body,
                                        bool keepText) {
     const TitleSource source = EffectiveTitleSource(options_.titleSource());
     const bool drop = source == TitleSource::FirstLine && options_.dropFirstLine();
@@ -110,17 +117,17 @@ std::string ArticleReader::NamePart(const Step& step) {
     return namePart;
 }
 
-std::string ArticleReader::Rewrite(const Step& step, std::string title) {
+RewrittenTitle ArticleReader::Rewrite(const Step& step, std::string title) {
     const RewriteChoice choice = ReadRewriteChoice(options_);
     if (!choice.rewrite) {
-        return title;
+        return {std::move(title)};
     }
     if (memo_ != nullptr) {
-        if (const std::string* known = memo_->FindRewrite(step.index, choice)) {
+        if (const RewrittenTitle* known = memo_->FindRewrite(step.index, choice)) {
             return *known;
         }
     }
-    std::string rewritten = ApplyRewrite(std::move(title), choice, regex_);
+    RewrittenTitle rewritten = ApplyRewrite(std::move(title), choice, regex_);
     if (memo_ != nullptr) {
         memo_->KeepRewrite(step.index, choice, rewritten);
     }

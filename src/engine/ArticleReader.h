@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/OptionsSource.h"
+#include "engine/TitleRewrite.h"
 #include "platform/FileSystem.h"
 #include "platform/LocalDisk.h"
 #include "text/TextOperations.h"
@@ -25,6 +26,8 @@ struct ArticleInfo {
     std::string title;
     std::string fileName;  // the page's name in the output folder, also its link
     std::string body;
+    bool unreadable = false;       // the file was read for this and could not be: the body is empty
+    bool rewriteHitLimit = false;  // the title's regular expression gave up at a limit
 };
 
 /// What a read is for: a page needs the body; a neighbour or a draw needs title and name only,
@@ -49,11 +52,10 @@ public:
 private:
     struct Step;
 
-    std::string Decode(const Step& step, Encoding encoding, bool keep);
-    std::string SourceTitle(const Step& step, Encoding encoding, std::optional<std::string>& body,
-                            bool keepText);
+    std::string Decode(Step& step, Encoding encoding, bool keep);
+    std::string SourceTitle(Step& step, Encoding encoding, std::optional<std::string>& body, bool keepText);
     std::string NamePart(const Step& step);
-    std::string Rewrite(const Step& step, std::string title);
+    RewrittenTitle Rewrite(const Step& step, std::string title);
     void Pump(int times) const;
 
     platform::FileSystem& files_;

@@ -55,17 +55,33 @@ bool MatchWildcards(std::string_view name, std::string_view filter) {
     return f == filter.size();
 }
 
-bool LessByName(const std::filesystem::path& a, const std::filesystem::path& b) {
-    const std::string left = a.filename().native();
-    const std::string right = b.filename().native();
-    const auto folded = [](char l, char r) { return FoldAscii(l) < FoldAscii(r); };
-    if (std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(), folded)) {
+// A listed file: its GBK name is what it sorts by.
+struct Listed {
+    std::string name;
+    std::filesystem::path path;
+};
+
+// GBK bytes compared as unsigned, ASCII case ignored, so that "." and the ASCII letters come
+// before double-byte names and GB2312's first-level characters stand in pinyin order; names that
+// differ only in case keep a fixed order.
+bool LessByName(const Listed& a, const Listed& b) {
+    const auto folded = [](char l, char r) {
+        return static_cast<unsigned char>(FoldAscii(l)) < static_cast<unsigned char>(FoldAscii(r));
+    };
+    const auto exact = [](char l, char r) {
+        return static_cast<unsigned char>(l) < static_cast<unsigned char>(r);
+    };
+    const std::string& l = a.name;
+    const std::string& r = b.name;
+    if (std::lexicographical_compare(l.begin(), l.end(), r.begin(), r.end(), folded)) {
         return true;
     }
-    if (std::lexicographical_compare(right.begin(), right.end(), left.begin(), left.end(), folded)) {
+    if (std::lexicographical_compare(r.begin(), r.end(), l.begin(), l.end(), folded)) {
         return false;
     }
-    return left < right;
+    const std::string& ln = a.path.native();
+    const std::string& rn = b.path.native();
+    return std::lexicographical_compare(ln.begin(), ln.end(), rn.begin(), rn.end(), exact);
 }
 
 }  // namespace
@@ -84,21 +100,28 @@ bool MatchesFilter(std::string_view name, std::string_view filter) {
 
 ArticleList ListFolderFiles(const std::filesystem::path& folder, std::string_view filter,
                             const text::EventPump& pump, platform::FileSystem& files) {
-    ArticleList listed;
     if (filter.empty()) {
-        return listed;
+        return {};
     }
+    std::vector<Listed> listed;
     files.ListFolder(folder, [&](const platform::FolderEntry& entry) {
-        if (entry.kind != platform::PathKind::Folder &&
-            MatchesFilter(platform::PathToGbk(entry.path.filename()), filter)) {
-            listed.push_back(entry.path);
+        if (entry.kind != platform::PathKind::Folder) {
+            std::string name = platform::PathToGbk(entry.path.filename());
+            if (MatchesFilter(name, filter)) {
+                listed.push_back({std::move(name), entry.path});
+            }
         }
         if (pump) {
             pump();
         }
     });
     std::sort(listed.begin(), listed.end(), LessByName);
-    return listed;
+    ArticleList list;
+    list.reserve(listed.size());
+    for (Listed& file : listed) {
+        list.push_back(std::move(file.path));
+    }
+    return list;
 }
 
 }  // namespace tessivane::engine

@@ -17,8 +17,9 @@ namespace tessivane::engine {
 bool MatchesFilter(std::string_view name, std::string_view filter);
 
 /// Every entry of the folder that is not a folder (hidden files included, no descent) whose
-/// name matches the GBK filter, sorted by name with letters compared without regard to case
-/// and ties broken by the exact bytes. A folder that cannot be read gives the empty list. The
+/// name matches the GBK filter, sorted by the GBK bytes of the name compared as unsigned, ASCII
+/// letters without regard to case, ties broken by the exact bytes. A folder that cannot be read
+/// gives the empty list. The
 /// pump hands pending window events over after each entry.
 ArticleList ListFolderFiles(const std::filesystem::path& folder, std::string_view filter,
                             const text::EventPump& pump = {},

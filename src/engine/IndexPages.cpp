@@ -1,6 +1,8 @@
 // The paginated index pages: their names, head, entries, page bar and roll-over.
 #include "engine/IndexPages.h"
 
+#include <algorithm>
+
 #include "engine/Placeholders.h"
 #include "platform/CodePage.h"
 #include "platform/GbkText.h"
@@ -132,9 +134,47 @@ void IndexPages::AddEntry(int article, std::string_view fileName, std::string_vi
     }
 }
 
-void IndexPages::Finish(bool writeIndex) {
+void IndexPages::Finish(bool writeIndex, int articlesDone) {
+    if (writeIndex && articlesDone < count_) {
+        ShortenBar();
+    }
     // Switched off during the run, the open page is closed as it stands, without its foot.
     ClosePage(writeIndex);
+}
+
+// A stopped run has fewer index pages than its bar links to: the bar of every page it wrote then
+// links to those pages alone.
+void IndexPages::ShortenBar() {
+    // A page opened for articles that never came is dropped: its name keeps what it held.
+    if (file_ && entriesOnPage_ == 0 && pageNumber_ > 1) {
+        file_->Abandon();
+        file_.reset();
+        --pageNumber_;
+    }
+    const std::string bar = PageBar(pageNumber_);
+    const int closedPages = file_ ? pageNumber_ - 1 : pageNumber_;
+    for (int page = 1; page <= closedPages && bar != pageBar_; ++page) {
+        RewriteBar(page, bar);
+    }
+    pageBar_ = bar;
+}
+
+void IndexPages::RewriteBar(int page, const std::string& bar) {
+    const std::string name = IndexPageName(page);
+    if (std::find(failedNames_.begin(), failedNames_.end(), name) != failedNames_.end()) {
+        return;
+    }
+    const std::filesystem::path path = folder_ / platform::GbkToPath(name);
+    platform::FileRead read = files_.ReadFile(path, platform::kReadCap);
+    const std::string oldFoot = pageBar_ + std::string(kFoot);
+    if (read.status != platform::ReadStatus::Read || !read.bytes.ends_with(oldFoot)) {
+        return;
+    }
+    read.bytes.replace(read.bytes.size() - oldFoot.size(), oldFoot.size(), bar + std::string(kFoot));
+    if (!files_.WriteFile(path, read.bytes)) {
+        --pagesWritten_;
+        failedNames_.push_back(name);
+    }
 }
 
 void IndexPages::OpenPage() {

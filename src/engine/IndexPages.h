@@ -44,7 +44,9 @@ public:
 
     void Start(bool writeIndex);
     void AddEntry(int article, std::string_view fileName, std::string_view title, bool writeIndex);
-    void Finish(bool writeIndex);
+    /// `articlesDone` below the run's count: the run was stopped, and the page bars are cut to
+    /// the pages written.
+    void Finish(bool writeIndex, int articlesDone);
 
     int PagesWritten() const { return pagesWritten_; }
     int PagesFailed() const { return static_cast<int>(failedNames_.size()); }
@@ -54,6 +56,8 @@ public:
 private:
     void OpenPage();
     void ClosePage(bool withFoot);
+    void ShortenBar();
+    void RewriteBar(int page, const std::string& bar);
 
     platform::FileSystem& files_;
     std::filesystem::path folder_;

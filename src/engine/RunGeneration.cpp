@@ -68,6 +68,8 @@ public:
             picker_.UseFixedSeed(*context.seed);
         }
         result_.outputFolder = outputFolder_;
+        pageNames_.reserve(articles.size());
+        rewriteLimitHit_.resize(articles.size());
         if (context.cacheArticles) {
             memo_.emplace(articles.size());
         }
@@ -106,6 +108,10 @@ private:
 
     void ProcessArticle(int article) {
         ArticleInfo current = Read(article, Need::Body);
+        if (current.unreadable) {
+            result_.unreadableSources.push_back(static_cast<std::size_t>(article) - 1);
+        }
+        pageNames_.push_back(current.fileName);
         pump_();
         const Neighbour previous = ReadNeighbour(article - 1, kNoPreviousTitle, Need::TitleAndName);
         const Neighbour next = ReadNeighbour(article + 1, kNoNextTitle, Need::TitleAndNameKeepText);
@@ -130,14 +136,24 @@ private:
         CollectWrittenPages();
         host_.SetWindowTitle(kProductTitle.str());
         const auto elapsed = static_cast<std::int64_t>(platform::TickMilliseconds() - startTick_);
+        result_.articlesDone = static_cast<int>(pageNames_.size());
         const ReportParts report{
             .elapsed = FormatElapsed(elapsed),
             .folderText = platform::PathToGbk(outputFolder_) + std::string(text::PathSeparator()),
             .failedArticlePages = failedArticlePages_,
             .failedIndexPages = index_->PagesFailed(),
+            .stopped = result_.stopped,
+            .articlesDone = result_.articlesDone,
+            .articleCount = count_,
         };
         ShowReport(host_, report, outputFolder_);
-        index_->Finish(options_.writeIndex());
+        index_->Finish(options_.writeIndex(), result_.articlesDone);
+        result_.collisions = FindCollisions(pageNames_);
+        for (std::size_t i = 0; i < rewriteLimitHit_.size(); ++i) {
+            if (rewriteLimitHit_[i]) {
+                result_.rewriteLimitHits.push_back(i);
+            }
+        }
         CollectIndexTally();
     }
 
@@ -146,6 +162,9 @@ private:
         const auto index = static_cast<std::size_t>(article) - 1;
         ArticleInfo info = reader_->Read(index, articles_[index], need);
         info.fileName = PageName(info.fileName, reservedIndexPages_);
+        if (info.rewriteHitLimit) {
+            rewriteLimitHit_[index] = true;
+        }
         return info;
     }
 
@@ -211,6 +230,8 @@ private:
         for (const std::string& name : index_->FailedNames()) {
             NoteFailure(name);
         }
+        result_.failedArticlePages = failedArticlePages_;
+        result_.failedIndexPages = index_->PagesFailed();
         result_.failedPages = failedArticlePages_ + index_->PagesFailed();
     }
 
@@ -239,6 +260,8 @@ private:
     std::optional<ArticleReader> reader_;
     std::optional<IndexPages> index_;
     int reservedIndexPages_ = 0;
+    std::vector<std::string> pageNames_;  // of the articles done, in list order
+    std::vector<bool> rewriteLimitHit_;
     int failedArticlePages_ = 0;
     int indexPages_ = 0;
 };

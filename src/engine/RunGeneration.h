@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/OptionsSource.h"
+#include "engine/PageCollisions.h"
 #include "engine/RunHost.h"
 #include "platform/FileSystem.h"
 #include "platform/GbkText.h"
@@ -45,10 +46,21 @@ struct RunContext {
 
 struct RunResult {
     std::filesystem::path outputFolder;  // empty when the list was empty
+    int articlesDone = 0;                // articles whose page was made, written or not
     int pagesWritten = 0;
     int indexPagesWritten = 0;
+    int failedArticlePages = 0;
+    int failedIndexPages = 0;
     int failedPages = 0;                // article and index pages that could not be written
     std::vector<std::string> failures;  // the first failures, GBK file names
+    /// Places in the list (from 0, in list order) of sources that could not be read: their
+    /// pages have an empty body.
+    std::vector<std::size_t> unreadableSources;
+    /// Places of articles whose title's regular expression gave up at a limit: their titles
+    /// stayed as they were.
+    std::vector<std::size_t> rewriteLimitHits;
+    /// Articles whose page took the name of an earlier article's page.
+    std::vector<Collision> collisions;
     bool stopped = false;
 };
 

@@ -14,6 +14,9 @@ struct ReportParts {
     std::string folderText;  // the output folder as shown, ending with a separator
     int failedArticlePages = 0;
     int failedIndexPages = 0;
+    bool stopped = false;  // asked to stop before the last article
+    int articlesDone = 0;
+    int articleCount = 0;
 };
 
 /// The window implements this on the GUI thread; the command line and the tests implement

@@ -38,6 +38,9 @@ constinit const platform::GbkText kDoneIn{u8" 处理完毕，已保存在这个�
 constinit const platform::GbkText kFailedPages{u8"\r\n未能写入的页面：文章页 "};
 constinit const platform::GbkText kFailedIndexPages{u8" 个，索引页 "};
 constinit const platform::GbkText kPieces{u8" 个"};
+constinit const platform::GbkText kStoppedAfter{u8" 已停止，处理了 "};
+constinit const platform::GbkText kArticlesOf{u8" 篇，共 "};
+constinit const platform::GbkText kArticlesSavedIn{u8" 篇，已保存在这个目录："};
 constinit const platform::GbkText kQuestion{
     u8"\r\n\r\n点击【是】将打开这个目录，点击【否】将复制目录地址，点击【取消】什么事也不发生"};
 
@@ -62,7 +65,14 @@ std::string FormatElapsed(std::int64_t milliseconds) {
 }
 
 std::string ReportStatement(const ReportParts& parts) {
-    std::string statement = kTook.str() + parts.elapsed + kDoneIn.str() + parts.folderText;
+    std::string statement = kTook.str() + parts.elapsed;
+    if (parts.stopped) {
+        statement += kStoppedAfter.str() + std::to_string(parts.articlesDone) + kArticlesOf.str() +
+                     std::to_string(parts.articleCount) + kArticlesSavedIn.str();
+    } else {
+        statement += kDoneIn.str();
+    }
+    statement += parts.folderText;
     if (parts.failedArticlePages > 0 || parts.failedIndexPages > 0) {
         statement += kFailedPages.str() + std::to_string(parts.failedArticlePages) + kFailedIndexPages.str() +
                      std::to_string(parts.failedIndexPages) + kPieces.str();

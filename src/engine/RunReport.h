@@ -13,8 +13,8 @@ namespace tessivane::engine {
 /// The elapsed time in the largest fitting unit, rounded to hundredths: "1.23 秒" (GBK).
 std::string FormatElapsed(std::int64_t milliseconds);
 
-/// The report's statement: how long the run took, where the pages are and, when some pages could
-/// not be written, how many.
+/// The report's statement: how long the run took, whether it was stopped and after how many
+/// articles, where the pages are and, when some pages could not be written, how many.
 std::string ReportStatement(const ReportParts& parts);
 
 /// The message the window asks with: the statement and what its three answers do.

@@ -24,20 +24,21 @@ RewriteChoice ReadRewriteChoice(OptionsSource& options) {
     return choice;
 }
 
-std::string ApplyRewrite(std::string title, const RewriteChoice& choice, pattern::RegexObject& regex) {
+RewrittenTitle ApplyRewrite(std::string title, const RewriteChoice& choice, pattern::RegexObject& regex) {
     if (!choice.rewrite) {
-        return title;
+        return {std::move(title)};
     }
     if (choice.useRegex) {
         // The pattern stays as the run set it; only the replacement is read afresh.
-        return regex.ReplaceMatches(title, choice.replaceText);
+        std::string rewritten = regex.ReplaceMatches(title, choice.replaceText);
+        return {std::move(rewritten), regex.LastSearchHitLimit()};
     }
     text::ReplaceList(title, choice.matchText, choice.replaceText);
-    return title;
+    return {std::move(title)};
 }
 
 std::string RewriteTitle(std::string title, OptionsSource& options, pattern::RegexObject& regex) {
-    return ApplyRewrite(std::move(title), ReadRewriteChoice(options), regex);
+    return ApplyRewrite(std::move(title), ReadRewriteChoice(options), regex).title;
 }
 
 }  // namespace tessivane::engine

@@ -21,6 +21,13 @@ struct RewriteChoice {
     bool operator==(const RewriteChoice&) const = default;
 };
 
+/// A title after its rewrite. hitLimit: the regular expression gave up at a limit, so the title
+/// stayed as it was.
+struct RewrittenTitle {
+    std::string title;
+    bool hitLimit = false;
+};
+
 /// Sets the title pattern from the match text, on every run whatever the rewrite options say.
 /// An empty match text keeps the pattern already in force.
 void SetTitlePattern(pattern::RegexObject& regex, OptionsSource& options);
@@ -30,7 +37,7 @@ RewriteChoice ReadRewriteChoice(OptionsSource& options);
 
 /// The title after the rewrite the choice asks for: unchanged, by the run's pattern, or by the
 /// list replacement of the match text's items.
-std::string ApplyRewrite(std::string title, const RewriteChoice& choice, pattern::RegexObject& regex);
+RewrittenTitle ApplyRewrite(std::string title, const RewriteChoice& choice, pattern::RegexObject& regex);
 
 /// ReadRewriteChoice and ApplyRewrite in one step.
 std::string RewriteTitle(std::string title, OptionsSource& options, pattern::RegexObject& regex);

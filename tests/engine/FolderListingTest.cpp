@@ -54,5 +54,20 @@ TEST(ListFolderFilesTest, TakesMatchingFilesSortedWithoutDescending) {
     EXPECT_EQ(pumped, 7) << "events are handed over after each entry, folders included";
 }
 
+// GBK bytes as unsigned: "." and ASCII before double-byte names, GB2312's first level in pinyin
+// order (啊 B0A1, 白 B0D7, 中 D6D0), whatever the names' order in UTF-8.
+TEST(ListFolderFilesTest, SortsByTheUnsignedGbkBytesOfTheNames) {
+    TempFolder folder;
+    for (const char* name : {"中.txt", "z.txt", "白.txt", "啊.txt", "_.txt", "Z1.txt", ".txt"}) {
+        folder.Write(name, "x");
+    }
+    std::vector<std::string> names;
+    for (const std::filesystem::path& path : ListFolderFiles(folder.path(), "*.txt")) {
+        names.push_back(path.filename().string());
+    }
+    EXPECT_EQ(names,
+              (std::vector<std::string>{".txt", "_.txt", "z.txt", "Z1.txt", "啊.txt", "白.txt", "中.txt"}));
+}
+
 }  // namespace
 }  // namespace tessivane::engine

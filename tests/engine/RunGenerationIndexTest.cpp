@@ -101,5 +101,36 @@ TEST_F(RunIndexTest, ArticleNamedLikeAnIndexPageIsWrittenUnderADistinctName) {
     EXPECT_EQ(Page("Index.htm"), "#|Index.htm|b.htm");
 }
 
+// A stopped run wrote fewer index pages than the bar it started with links to: every page it
+// wrote links to those pages alone, and an index page opened for articles that never came is
+// not left behind.
+TEST_F(RunIndexTest, AStoppedRunsBarsLinkOnlyTheIndexPagesItWrote) {
+    options_.pageSize = "2";
+    const struct {
+        std::size_t stopAfter;
+        int pages;
+    } cases[] = {{5, 3}, {4, 2}, {1, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stopAfter);
+        std::filesystem::remove_all(Out());
+        host_ = {};
+        host_.onEveryEvent = [&] { host_.stopRequested = host_.articlesDone.size() == c.stopAfter; };
+        const RunResult result = Run(Sources(10));
+        EXPECT_TRUE(result.stopped);
+        EXPECT_EQ(result.articlesDone, static_cast<int>(c.stopAfter));
+        EXPECT_EQ(result.indexPagesWritten, c.pages);
+        EXPECT_EQ(result.failedPages, 0);
+        const std::string bar = PageBar(c.pages) + "</body></html>";
+        for (int page = 1; page <= c.pages; ++page) {
+            const std::string text = Page(IndexPageName(page));
+            EXPECT_EQ(text.substr(text.size() - std::min(text.size(), bar.size())), bar) << page;
+        }
+        EXPECT_FALSE(PageExists(IndexPageName(c.pages + 1)));
+        ASSERT_EQ(host_.reports.size(), 1u);
+        EXPECT_NE(host_.reports[0].find(G("已停止，处理了 " + std::to_string(c.stopAfter) + " 篇，共 10 篇")),
+                  std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace tessivane::engine
