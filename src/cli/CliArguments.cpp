@@ -3,26 +3,51 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 
 namespace tessivane::cli {
 namespace {
 
-void AddOptions(CLI::App& app, CliArguments& args, std::vector<std::string>& sets) {
+// What CLI11 collects as text, checked here.
+struct RawOptions {
+    std::vector<std::string> sets;
+    std::optional<std::string> seed;
+};
+
+void AddOptions(CLI::App& app, CliArguments& args, RawOptions& raw) {
     app.add_option("files", args.files, "Article files, in page order");
     app.add_option("--folder", args.folder, "Every file of DIR that matches the folder filter")
         ->check(CLI::ExistingDirectory);
     app.add_option("--config-dir", args.configDir, "Settings folder (default: the window's)");
     app.add_option("--template", args.templateNumber, "Template 1..5 (default: the saved one)")
         ->check(CLI::Range(1, 5));
-    app.add_option("--set", sets, "Override a saved setting: KEY=VALUE, as stored in the settings file")
+    app.add_option("--set", raw.sets, "Override a saved setting: KEY=VALUE, as stored in the settings file")
         ->allow_extra_args(false);
     app.add_option("--left", args.left, "Left cut marker (default <body>)");
     app.add_option("--right", args.right, "Right cut marker (default </body>)");
     app.add_option("--output", args.output, "Write the site here instead of beside the first source");
-    app.add_option("--seed", args.seed, "Seed for repeatable random cross-links");
+    app.add_option("--seed", raw.seed, "Seed for repeatable random cross-links, 0 to 18446744073709551615");
     app.add_flag("--titles", args.titles, "Print output file name and title per article; write nothing");
     app.add_flag("--open", args.open, "Open the output folder in the file manager afterwards");
     app.add_flag("-q,--quiet", args.quiet, "No progress bar");
+}
+
+// Decimal digits only: CLI11 would take "-1" as 2^64 - 1.
+bool ParseSeed(const std::optional<std::string>& text, CliArguments& args, std::ostream& err) {
+    if (!text) {
+        return true;
+    }
+    std::uint64_t seed = 0;
+    const char* end = text->data() + text->size();
+    const auto [stop, error] = std::from_chars(text->data(), end, seed);
+    if (text->empty() || (*text)[0] == '-' || (*text)[0] == '+' || error != std::errc() || stop != end) {
+        err << "tessivane-cli: --seed takes a whole number from 0 to 18446744073709551615, got '"
+            << OneLine(*text) << "'\n";
+        return false;
+    }
+    args.seed = seed;
+    return true;
 }
 
 bool SplitSets(const std::vector<std::string>& sets, CliArguments& args, std::ostream& err) {
@@ -71,8 +96,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& argv, std::ostrea
         "  tessivane-cli [options] FILE...\n  tessivane-cli [options] --folder DIR",
         "tessivane-cli"};
     CliArguments args;
-    std::vector<std::string> sets;
-    AddOptions(app, args, sets);
+    RawOptions raw;
+    AddOptions(app, args, raw);
     std::vector<std::string> reversed(argv.rbegin(), argv.rend() - (argv.empty() ? 0 : 1));
     try {
         app.parse(reversed);
@@ -83,7 +108,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& argv, std::ostrea
         err << "tessivane-cli: " << OneLine(error.what()) << "\n";
         return {std::nullopt, kExitUsage};
     }
-    if (!SplitSets(sets, args, err) || !RefuseDashedFiles(argv, args, err)) {
+    if (!SplitSets(raw.sets, args, err) || !ParseSeed(raw.seed, args, err) ||
+        !RefuseDashedFiles(argv, args, err)) {
         return {std::nullopt, kExitUsage};
     }
     if (args.folder.has_value() == !args.files.empty()) {

@@ -28,8 +28,9 @@ struct CliArguments {
     bool quiet = false;
 };
 
-/// Exit statuses of the command line.
-enum ExitCode { kExitDone = 0, kExitWriteFailed = 1, kExitUsage = 2 };
+/// Exit statuses of the command line. A run stopped by a signal ends with 128 + the signal's
+/// number, as a shell reports a program that the signal ended: 130 for SIGINT, 143 for SIGTERM.
+enum ExitCode { kExitDone = 0, kExitWriteFailed = 1, kExitUsage = 2, kExitSignalBase = 128 };
 
 /// The text with every control character (a line break included) shown as "?", so that a
 /// message quoting what the user typed stays on one line.

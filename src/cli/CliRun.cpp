@@ -3,51 +3,82 @@
 
 #include <unistd.h>
 
-#include <algorithm>
+#include <exception>
 #include <filesystem>
 
 #include "cli/CliArguments.h"
 #include "cli/CliSettings.h"
+#include "cli/RunOutcome.h"
 #include "cli/TerminalHost.h"
+#include "cli/TitleListing.h"
 #include "engine/FolderListing.h"
 #include "engine/RunGeneration.h"
 #include "engine/SourceSafety.h"
 #include "pattern/RegexObject.h"
 #include "platform/CodePage.h"
+#include "platform/FileSystem.h"
 
 namespace tessivane::cli {
 namespace fs = std::filesystem;
 namespace {
 
-constexpr std::size_t kFailuresShown = 5;
-
-fs::path Absolute(const fs::path& path) {
-    return platform::AbsolutePath(path).value_or(path);
+// Paths are made absolute once, before anything is read: a relative path means nothing once the
+// current folder is gone.
+std::optional<fs::path> Absolute(const fs::path& path, std::ostream& err) {
+    std::optional<fs::path> absolute = platform::AbsolutePath(path);
+    if (!absolute) {
+        err << "tessivane-cli: the current folder is gone, so " << OneLine(path.string())
+            << " leads nowhere; give an absolute path\n";
+    }
+    return absolute;
 }
 
-engine::ArticleList BuildList(const CliArguments& args, const settings::GenerationOptions& options) {
+std::optional<engine::ArticleList> BuildList(const CliArguments& args,
+                                             const settings::GenerationOptions& options, std::ostream& err) {
     if (args.folder) {
-        return engine::ListFolderFiles(Absolute(*args.folder), options.folderFilter);
+        const std::optional<fs::path> folder = Absolute(*args.folder, err);
+        return folder ? std::optional(engine::ListFolderFiles(*folder, options.folderFilter)) : std::nullopt;
     }
     engine::ArticleList list;
     for (const fs::path& file : args.files) {
-        list.push_back(Absolute(file));
+        std::optional<fs::path> absolute = Absolute(file, err);
+        if (!absolute) {
+            return std::nullopt;
+        }
+        list.push_back(std::move(*absolute));
     }
     return list;
 }
 
-// One line per article: page name, TAB, title, as the run would write them; nothing written.
-int PrintTitles(const engine::ArticleList& list, engine::RunContext& context, std::ostream& out) {
-    for (const engine::PageTitle& page : engine::ListPageTitles(list, context)) {
-        out << platform::GbkToUtf8(page.pageName) << '\t' << platform::GbkToUtf8(page.title) << '\n';
+// With the title rewrite on in regular-expression mode, a pattern that cannot be used would empty
+// every title: refused before anything is written.
+bool CheckTitlePattern(const settings::GenerationOptions& options, pattern::RegexObject& regex,
+                       std::ostream& err) {
+    if (!options.rewriteTitle || !options.useRegex) {
+        return true;
     }
-    return kExitDone;
+    const std::string shown = OneLine(platform::GbkToUtf8(options.matchText));
+    if (options.matchText.empty()) {
+        err << "tessivane-cli: the title rewrite is on but its pattern (匹配式) is empty\n";
+        return false;
+    }
+    regex.SetPattern(options.matchText);
+    if (const std::optional<pattern::PatternError> error = regex.CheckPattern()) {
+        err << "tessivane-cli: the title pattern '" << shown << "' does not compile: " << error->message
+            << " at offset " << error->offset << "\n";
+        return false;
+    }
+    return true;
 }
 
 int Generate(const engine::ArticleList& list, const CliArguments& args, engine::RunContext& context,
-             const TerminalHost& host, std::ostream& out, std::ostream& err) {
+             const TerminalHost& host, const platform::StopSignals* signals, std::ostream& out,
+             std::ostream& err) {
     if (args.output) {
-        context.outputFolder = Absolute(*args.output);
+        context.outputFolder = Absolute(*args.output, err);
+        if (!context.outputFolder) {
+            return kExitUsage;
+        }
     }
     // Nothing looks at the folder until the run ends: write pages while the next ones are read.
     context.writePagesInBackground = true;
@@ -59,23 +90,11 @@ int Generate(const engine::ArticleList& list, const CliArguments& args, engine::
         return kExitUsage;
     }
     const engine::RunResult result = engine::RunGeneration(list, context);
-    if (host.Report()) {
-        out << ReportForTerminal(*host.Report()) << '\n';
-    }
-    if (result.failedPages == 0) {
-        return kExitDone;
-    }
-    err << "tessivane-cli: " << result.failedPages << " page(s) could not be written\n";
-    const std::size_t shown = std::min(kFailuresShown, result.failures.size());
-    for (std::size_t i = 0; i < shown; ++i) {
-        err << "  " << platform::GbkToUtf8(result.failures[i]) << '\n';
-    }
-    return kExitWriteFailed;
+    return ReportOutcome(result, host.Report(), list, signals != nullptr ? signals->Caught() : 0, out, err);
 }
 
-}  // namespace
-
-int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {
+int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err,
+        const platform::StopSignals* signals) {
     const ParsedArguments parsed = ParseArguments(argv, out, err);
     if (!parsed.request) {
         return parsed.exitCode;
@@ -85,17 +104,41 @@ int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream
     if (!options) {
         return kExitUsage;
     }
-    const engine::ArticleList list = BuildList(args, *options);
-    if (list.empty()) {
+    const std::optional<engine::ArticleList> list = BuildList(args, *options, err);
+    if (!list) {
+        return kExitUsage;
+    }
+    if (list->empty()) {
         err << "tessivane-cli: no articles to process\n";
         return kExitDone;
     }
-    engine::FixedOptions source(*options);
-    TerminalHost host(err, !args.quiet && ::isatty(STDERR_FILENO) == 1, args.open);
     pattern::RegexObject regex;
     regex.CreateComponent();
+    if (!CheckTitlePattern(*options, regex, err)) {
+        return kExitUsage;
+    }
+    engine::FixedOptions source(*options);
+    TerminalHost host(err, !args.quiet && ::isatty(STDERR_FILENO) == 1, args.open, signals);
     engine::RunContext context{.options = source, .host = host, .regex = regex, .seed = args.seed};
-    return args.titles ? PrintTitles(list, context, out) : Generate(list, args, context, host, out, err);
+    if (args.titles) {
+        PrintTitles(*list, context, out);
+        return kExitDone;
+    }
+    return Generate(*list, args, context, host, signals, out, err);
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err,
+           const platform::StopSignals* signals) {
+    try {
+        return Run(argv, out, err, signals);
+    } catch (const std::exception& error) {
+        err << "tessivane-cli: " << OneLine(error.what()) << "\n";
+    } catch (...) {
+        err << "tessivane-cli: an unexpected error ended the run\n";
+    }
+    return kExitUsage;
 }
 
 }  // namespace tessivane::cli

@@ -5,7 +5,6 @@
 
 #include "engine/RunReport.h"
 #include "platform/Clock.h"
-#include "platform/CodePage.h"
 
 namespace tessivane::cli {
 namespace {
@@ -27,8 +26,12 @@ std::string ProgressLine(int done, int count, double seconds) {
 
 }  // namespace
 
-TerminalHost::TerminalHost(std::ostream& err, bool progress, bool open)
-    : err_(err), progress_(progress), open_(open), startTick_(platform::TickMilliseconds()) {}
+TerminalHost::TerminalHost(std::ostream& err, bool progress, bool open, const platform::StopSignals* signals)
+    : err_(err),
+      progress_(progress),
+      open_(open),
+      signals_(signals),
+      startTick_(platform::TickMilliseconds()) {}
 
 void TerminalHost::ArticleDone(int done, int count) {
     if (!progress_) {
@@ -40,13 +43,18 @@ void TerminalHost::ArticleDone(int done, int count) {
     }
     lastDrawTick_ = now;
     err_ << ProgressLine(done, count, static_cast<double>(now - startTick_) / 1000.0);
-    if (done == count) {
+    barOpen_ = done != count;
+    if (!barOpen_) {
         err_ << "\n";
     }
     err_.flush();
 }
 
 engine::ReportAnswer TerminalHost::AskReport(const engine::ReportParts& report) {
+    if (barOpen_) {
+        err_ << "\n";  // a stopped run leaves its bar short of the end
+        barOpen_ = false;
+    }
     report_ = report;
     return open_ ? engine::ReportAnswer::Yes : engine::ReportAnswer::Cancel;
 }
@@ -55,16 +63,8 @@ void TerminalHost::OpenFolder(const std::filesystem::path& folder) {
     engine::OpenOutputFolder(folder);
 }
 
-std::string ReportForTerminal(const engine::ReportParts& report) {
-    const std::string statement = platform::GbkToUtf8(engine::ReportStatement(report));
-    std::string out;
-    for (std::size_t i = 0; i < statement.size(); ++i) {
-        if (statement[i] == '\r' && i + 1 < statement.size() && statement[i + 1] == '\n') {
-            continue;  // the terminal wants bare line feeds
-        }
-        out.push_back(statement[i]);
-    }
-    return out;
+bool TerminalHost::StopRequested() {
+    return signals_ != nullptr && signals_->Caught() != 0;
 }
 
 }  // namespace tessivane::cli

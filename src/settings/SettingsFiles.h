@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "platform/FileSystem.h"
-#include "platform/LocalDisk.h"
 #include "platform/GbkText.h"
+#include "platform/LocalDisk.h"
 
 namespace tessivane::settings {
 

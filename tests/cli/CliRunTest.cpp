@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <algorithm>
 #include <filesystem>
 #include <map>
@@ -11,6 +13,7 @@
 #include "fakes/GbkLiterals.h"
 #include "fakes/TempFolder.h"
 #include "platform/CodePage.h"
+#include "platform/StopSignals.h"
 
 namespace tessivane::cli {
 namespace {
@@ -157,6 +160,11 @@ TEST_F(CliRunTest, ExitCodes) {
         {"value with a line break", {"--template", "1\n2", "x.txt"}, 2},
         {"key with a line break", {"--set", "a\nb=1", "x.txt"}, 2},
         {"settings folder with a line break", {"--config-dir", "/nonexistent/a\nb", "x.txt"}, 2},
+        {"negative seed", {"--seed", "-1", "x.txt"}, 2},
+        {"seed above 2^64 - 1", {"--seed", "18446744073709551616", "x.txt"}, 2},
+        {"seed that is no number", {"--seed", "12abc", "x.txt"}, 2},
+        {"title pattern that does not compile", {"--set", "替换标题=真", "--set", "匹配式=(", "x.txt"}, 2},
+        {"empty title pattern", {"--set", "替换标题=真", "--set", "匹配式=", "x.txt"}, 2},
     };
     for (const auto& c : cases) {
         const Outcome run = Run(c.args);
@@ -173,11 +181,14 @@ TEST_F(CliRunTest, FileNamesBeginningWithADashFollowTheSeparator) {
     EXPECT_EQ(run.out, "-x.txt\t-x\n---y.txt\t---y\n");
 }
 
-TEST_F(CliRunTest, AnUnreadableSourceStillGetsItsPage) {
+// A typo in a file name must not pass unnoticed: the page is still written, the source named.
+TEST_F(CliRunTest, AnUnreadableSourceStillGetsItsPageAndIsNamed) {
     const fs::path site = root_ / "site";
     const Outcome run = Run({"--output", site.string(), Src("missing.txt"), Src("A.txt")});
-    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 1);
     EXPECT_TRUE(fs::exists(site / "missing.txt"));
+    EXPECT_NE(run.err.find("cannot read " + Src("missing.txt")), std::string::npos) << run.err;
+    EXPECT_NE(run.out.find("未能读取的文章：1 篇"), std::string::npos) << run.out;
 }
 
 TEST_F(CliRunTest, PagesThatCannotBeWrittenGiveExitOne) {
@@ -185,6 +196,106 @@ TEST_F(CliRunTest, PagesThatCannotBeWrittenGiveExitOne) {
     const Outcome run = Run({"--output", (root_ / "blocked").string(), Src("A.txt"), Src("b.txt")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("2 page(s) could not be written"), std::string::npos) << run.err;
+}
+
+TEST_F(CliRunTest, TheLargestSeedIsTaken) {
+    EXPECT_EQ(Run({"--titles", "--seed", "18446744073709551615", Src("A.txt")}).exitCode, 0);
+}
+
+// Refused before anything is written, naming the pattern and where it goes wrong.
+TEST_F(CliRunTest, ATitlePatternThatDoesNotCompileIsRefused) {
+    const fs::path site = root_ / "site";
+    const Outcome run =
+        Run({"--output", site.string(), "--set", "替换标题=真", "--set", "匹配式=a(b", Src("A.txt")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("'a(b' does not compile"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("at offset 3"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(site));
+    // Off, or in list mode, the same text is no pattern at all.
+    EXPECT_EQ(Run({"--output", site.string(), "--set", "匹配式=a(b", Src("A.txt")}).exitCode, 0);
+    EXPECT_EQ(Run({"--output", site.string(), "--set", "替换标题=真", "--set", "使用正则=假", "--set",
+                   "匹配式=a(b", Src("A.txt")})
+                  .exitCode,
+              0);
+}
+
+// A pattern that gives up at its search limit leaves the title as it is, and says so once per
+// article however often the article is read.
+TEST_F(CliRunTest, ATitlePatternOverItsSearchLimitLeavesTheTitleAndWarnsOnce) {
+    const std::string title = "The quick brown fox jumps over the lazy dog again and again!";
+    Write("src/fox.txt", title + "\r\nbody");
+    const fs::path site = root_ / "site";
+    const Outcome run = Run({"--output", site.string(), "--template", "3", "--set", "标题来源=2", "--set",
+                             "替换标题=真", "--set", "匹配式=^(\\w+\\s?)+$", "--set", "替换式=[$1]",
+                             Src("A.txt"), Src("fox.txt"), Src("b.txt")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(tessivane::testing::ReadBytes(site / "fox.txt"), G("三号模板 ") + title);
+    const std::string warning = "search limit on " + Src("fox.txt");
+    EXPECT_NE(run.err.find(warning), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find(warning), run.err.rfind(warning)) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+// Each article is one line of exactly two fields, whatever its name and title hold.
+TEST_F(CliRunTest, TitlesEscapeControlCharactersAndBackslashes) {
+    Write("src/a\tb\nc\\d.txt", "tab\there\x01\r\nbody");
+    const Outcome run = Run({"--titles", "--set", "标题来源=2", Src("a\tb\nc\\d.txt"), Src("A.txt")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "a\\tb\\nc\\\\d.txt\ttab\\there\\x01\nA.txt\t甲篇\n");
+}
+
+// Two sources that make one page name lose a page: each such pair is named.
+TEST_F(CliRunTest, SourcesThatMakeOnePageNameAreNamed) {
+    Write("src/x😀.txt", "one");
+    Write("src/x😁.txt", "two");
+    Write("src/A.htm", "three");
+    const fs::path site = root_ / "site";
+    const Outcome run = Run({"--output", site.string(), "--set", "生成文件的扩展名：=真", Src("x😀.txt"),
+                             Src("A.txt"), Src("x😁.txt"), Src("A.htm")});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find(Src("x😁.txt") + " and " + Src("x😀.txt") + " both make the page x?.htm"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find(Src("A.htm") + " and " + Src("A.txt") + " both make the page A.htm"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(tessivane::testing::ReadBytes(site / "A.htm").find("three") != std::string::npos, true);
+}
+
+// With the current folder gone, a relative path leads nowhere: one line, status 2.
+TEST_F(CliRunTest, RelativePathsWithTheCurrentFolderGoneAreRefused) {
+    const fs::path gone = root_ / "gone";
+    fs::create_directory(gone);
+    const fs::path before = fs::current_path();
+    fs::current_path(gone);
+    fs::remove(gone);
+    const Outcome output = Run({"--output", "site", Src("A.txt")});
+    const Outcome source = Run({"A.txt"});
+    fs::current_path(before);
+    for (const Outcome& run : {output, source}) {
+        EXPECT_EQ(run.exitCode, 2) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_NE(run.err.find("the current folder is gone"), std::string::npos) << run.err;
+    }
+}
+
+// Ctrl-C or a termination request stops the run as the window's stop does; the status tells which.
+TEST_F(CliRunTest, ASignalStopsTheRunAndSetsTheStatus) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        const fs::path site = root_ / ("site" + std::to_string(signal));
+        const platform::StopSignals signals;
+        std::raise(signal);
+        std::ostringstream out;
+        std::ostringstream err;
+        const int code = RunCli({"tessivane-cli", "-q", "--config-dir", (root_ / "config").string(),
+                                 "--output", site.string(), Src("A.txt"), Src("b.txt")},
+                                out, err, &signals);
+        EXPECT_EQ(code, 128 + signal);
+        EXPECT_NE(out.str().find("已停止，处理了 0 篇，共 2 篇"), std::string::npos) << out.str();
+        EXPECT_NE(err.str().find("stopped after 0 of 2 articles"), std::string::npos) << err.str();
+        EXPECT_FALSE(fs::exists(site / "A.txt"));
+    }
 }
 
 }  // namespace

@@ -176,6 +176,7 @@ struct SourceCase {
     std::string bytes;    // the file's bytes
     std::string page;     // the page's native name
     std::string content;  // the page, GBK
+    bool unreadable = false;
 };
 
 void MakeSource(const fs::path& folder, const SourceCase& source) {
@@ -212,12 +213,12 @@ TEST_F(HostileInputTest, EverySourceGetsItsPageWhateverItIsOrIsCalled) {
          std::string("\x89PNG\r\n\x1a\n\0\0\xff\xfe", 12), "binary.png", "<\x89PNG>\x89PNG\r\n\x1a\n"},
         {"bytes that are no GBK", "nogbk.txt", Kind::File, "\xff\xff\x80z", "nogbk.txt",
          "<\xff\xff\x80z>\xff\xff\x80z"},
-        {"folder", "folder.txt", Kind::Folder, "", "folder.txt", "<>"},
-        {"dangling link", "dangling.txt", Kind::DanglingLink, "", "dangling.txt", "<>"},
-        {"link to a folder", "dirlink.txt", Kind::LinkToFolder, "", "dirlink.txt", "<>"},
+        {"folder", "folder.txt", Kind::Folder, "", "folder.txt", "<>", true},
+        {"dangling link", "dangling.txt", Kind::DanglingLink, "", "dangling.txt", "<>", true},
+        {"link to a folder", "dirlink.txt", Kind::LinkToFolder, "", "dirlink.txt", "<>", true},
         {"link to a file", "filelink.txt", Kind::LinkToFile, "plain.txt", "filelink.txt", articlePage},
-        {"named pipe", "pipe.txt", Kind::Fifo, "", "pipe.txt", "<>"},
-        {"link to a device", "zero.txt", Kind::LinkToFile, "/dev/zero", "zero.txt", "<>"},
+        {"named pipe", "pipe.txt", Kind::Fifo, "", "pipe.txt", "<>", true},
+        {"link to a device", "zero.txt", Kind::LinkToFile, "/dev/zero", "zero.txt", "<>", true},
         {"blanks", " a  b .txt", Kind::File, article, " a  b .txt", articlePage},
         {"apostrophes", "it's 'quoted'.txt", Kind::File, article, "it's 'quoted'.txt", articlePage},
         {"shell characters", "a\"b$c;d&e|f*g?.txt", Kind::File, article, "a\"b$c;d&e|f*g?.txt", articlePage},
@@ -238,14 +239,20 @@ TEST_F(HostileInputTest, EverySourceGetsItsPageWhateverItIsOrIsCalled) {
         files.push_back(Src(source.name));
     }
     const Outcome run = RunToSite({}, files);
-    EXPECT_EQ(run.exitCode, 0) << run.err;
+    // Every page is written; the sources that could not be read are named and make the status 1.
+    EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_EQ(run.out.find("未能写入"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("未能读取的文章：5 篇"), std::string::npos) << run.out;
     const auto pages = Pages();
     EXPECT_EQ(pages.size(), std::size(cases));
     for (const SourceCase& source : cases) {
         const auto page = pages.find(source.page);
         ASSERT_NE(page, pages.end()) << source.what;
         EXPECT_EQ(page->second, source.content) << source.what;
+        EXPECT_EQ(run.err.find("cannot read " + Src(source.name) + ";") != std::string::npos,
+                  source.unreadable)
+            << source.what << "\n"
+            << run.err;
     }
 }
 
@@ -488,12 +495,11 @@ TEST_F(HostileInputTest, GarbageAndHugeSettingsStillGiveARun) {
         {"garbage before the section", Garbage() + SettingsWith(""), {}, 0, 3},
         {"a 1 MB line without a line break", SettingsWith("") + megabyte, {}, 0, 3},
         {"1 MB page size", SettingsWith("生成文章系统首页：=真\r\n分页=" + megabyte + "\r\n"), {}, 0, 4},
-        {"1 MB pattern that does not compile: titles become empty",
+        {"1 MB pattern that does not compile: refused",
          SettingsWith("替换标题=真\r\n使用正则=真\r\n匹配式=" + std::string(1 << 20, '(') + "\r\n"),
          {},
-         0,
-         3,
-         G("<>甲")},
+         2,
+         0},
         {"1 MB plain match text",
          SettingsWith("替换标题=真\r\n使用正则=假\r\n匹配式=" + megabyte + "\r\n"),
          {},
@@ -519,8 +525,10 @@ TEST_F(HostileInputTest, GarbageAndHugeSettingsStillGiveARun) {
         EXPECT_EQ(fs::is_directory(site_) ? Pages().size() : 0u, c.pages) << c.what;
         if (c.exitCode == 0) {
             EXPECT_EQ(tessivane::testing::ReadBytes(site_ / "a.txt"), c.firstPage) << c.what;
-        } else {
+        } else if (c.exitCode == 1) {
             EXPECT_NE(run.out.find(FailureLine(3, 0)), std::string::npos) << c.what << "\n" << run.out;
+        } else {
+            EXPECT_NE(run.err.find("does not compile"), std::string::npos) << c.what << "\n" << run.err;
         }
     }
 }

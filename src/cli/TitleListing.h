@@ -1,0 +1,20 @@
+// The --titles listing: one line per article, its page name and its title.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "engine/RunGeneration.h"
+
+namespace tessivane::cli {
+
+/// The text with a backslash and every control character written as an escape ("\\", "\t",
+/// "\n", "\r", "\xHH"), so that it holds no TAB and no line break.
+std::string EscapeControls(std::string_view utf8);
+
+/// Prints "page name TAB title" for each article as the run would name and title it, each field
+/// escaped; writes nothing.
+void PrintTitles(const engine::ArticleList& list, engine::RunContext& context, std::ostream& out);
+
+}  // namespace tessivane::cli
