@@ -177,6 +177,17 @@ void IndexPages::RewriteBar(int page, const std::string& bar) {
     }
 }
 
+text::TextList IndexPages::WrittenNames() const {
+    text::TextList names;
+    for (int page = 1; page <= pageNumber_; ++page) {
+        std::string name = IndexPageName(page);
+        if (std::find(failedNames_.begin(), failedNames_.end(), name) == failedNames_.end()) {
+            names.push_back(std::move(name));
+        }
+    }
+    return names;
+}
+
 void IndexPages::OpenPage() {
     pageFailed_ = false;
     const std::string name = IndexPageName(pageNumber_);

@@ -52,6 +52,8 @@ public:
     int PagesFailed() const { return static_cast<int>(failedNames_.size()); }
     /// GBK names of the index pages that could not be written, in order.
     const text::TextList& FailedNames() const { return failedNames_; }
+    /// GBK names of the index pages written, in order.
+    text::TextList WrittenNames() const;
 
 private:
     void OpenPage();

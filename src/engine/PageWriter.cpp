@@ -60,6 +60,7 @@ PageTally PageWriter::Collect() {
 
 // Called with the mutex held, or without a writer thread.
 void PageWriter::Record(bool written, std::string& name) {
+    tally_.outcomes.push_back(written);
     if (written) {
         ++tally_.written;
         return;

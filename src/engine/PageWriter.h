@@ -19,6 +19,7 @@ struct PageTally {
     int written = 0;
     int failed = 0;
     std::vector<std::string> failedNames;  // the first failures, in the order handed over
+    std::vector<bool> outcomes;            // each page in the order handed over: written or not
 };
 
 /// In the background, a queue of at most kQueuedPages pages feeds one writer thread, so the

@@ -6,6 +6,8 @@
 #include <climits>
 #include <optional>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/ArticleMemo.h"
@@ -62,6 +64,7 @@ public:
           regex_(context.regex),
           files_(context.files),
           pump_([this] { host_.HandlePendingEvents(); }),
+          listWrittenPages_(context.listWrittenPages),
           writer_(context.files, context.writePagesInBackground && context.cacheArticles, kListedFailures),
           outputFolder_(OutputFolderFor(articles, context)) {
         if (context.seed) {
@@ -149,6 +152,9 @@ private:
         ShowReport(host_, report, outputFolder_);
         index_->Finish(options_.writeIndex(), result_.articlesDone);
         result_.collisions = FindCollisions(pageNames_);
+        if (listWrittenPages_) {
+            ListWrittenPages();
+        }
         for (std::size_t i = 0; i < rewriteLimitHit_.size(); ++i) {
             if (rewriteLimitHit_[i]) {
                 result_.rewriteLimitHits.push_back(i);
@@ -218,6 +224,7 @@ private:
 
     void CollectWrittenPages() {
         PageTally tally = writer_.Collect();
+        pageWritten_.insert(pageWritten_.end(), tally.outcomes.begin(), tally.outcomes.end());
         result_.pagesWritten += tally.written;
         failedArticlePages_ += tally.failed;
         for (std::string& name : tally.failedNames) {
@@ -235,6 +242,27 @@ private:
         result_.failedPages = failedArticlePages_ + index_->PagesFailed();
     }
 
+    // Index pages are written only when index pages were on; they come first. A name written twice
+    // holds the later article's page, so it is listed there.
+    void ListWrittenPages() {
+        if (index_->PagesWritten() > 0) {
+            for (std::string& name : index_->WrittenNames()) {
+                result_.writtenPages.push_back({std::move(name), std::nullopt});
+            }
+        }
+        std::unordered_map<std::string_view, std::size_t> lastWrite;
+        for (std::size_t i = 0; i < pageNames_.size(); ++i) {
+            if (pageWritten_[i]) {
+                lastWrite[pageNames_[i]] = i;
+            }
+        }
+        for (std::size_t i = 0; i < pageNames_.size(); ++i) {
+            if (pageWritten_[i] && lastWrite[pageNames_[i]] == i) {
+                result_.writtenPages.push_back({pageNames_[i], i});
+            }
+        }
+    }
+
     void NoteFailure(const std::string& name) {
         if (result_.failures.size() < kListedFailures) {
             result_.failures.push_back(name);
@@ -248,6 +276,7 @@ private:
     pattern::RegexObject& regex_;
     platform::FileSystem& files_;
     const text::EventPump pump_;
+    const bool listWrittenPages_;
     PageWriter writer_;
     const std::filesystem::path outputFolder_;
     std::set<std::filesystem::path> sourceNames_;  // names of the output folder that hold sources
@@ -261,6 +290,7 @@ private:
     std::optional<IndexPages> index_;
     int reservedIndexPages_ = 0;
     std::vector<std::string> pageNames_;  // of the articles done, in list order
+    std::vector<bool> pageWritten_;       // of the same articles: whether the page was written
     std::vector<bool> rewriteLimitHit_;
     int failedArticlePages_ = 0;
     int indexPages_ = 0;

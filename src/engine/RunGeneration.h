@@ -37,11 +37,21 @@ struct RunContext {
     // Off: every read of an article reads and decodes its file again. The pages are the same
     // either way; the switch lets a test compare the two.
     bool cacheArticles = true;
+    // On: the result lists the pages written, for a sitemap.
+    bool listWrittenPages = false;
     // On (with the cache): article pages are written in order by a second thread while the run
     // reads and fills the next ones; the run waits for them before it reads a source they may
     // overwrite, after a page named like an index page, and before the report. The site and the
     // result are the same; only a caller that looks at the folder between two steps can tell.
     bool writePagesInBackground = false;
+};
+
+/// A page a run wrote: an index page, or the page of the article at a place (from 0) of the list.
+struct WrittenPage {
+    std::string name;  // GBK
+    std::optional<std::size_t> article;
+
+    bool operator==(const WrittenPage&) const = default;
 };
 
 struct RunResult {
@@ -61,6 +71,9 @@ struct RunResult {
     std::vector<std::size_t> rewriteLimitHits;
     /// Articles whose page took the name of an earlier article's page.
     std::vector<Collision> collisions;
+    /// With RunContext::listWrittenPages: the index pages, then the article pages in page order,
+    /// each name once, at the place of the article whose page it holds in the end.
+    std::vector<WrittenPage> writtenPages;
     bool stopped = false;
 };
 

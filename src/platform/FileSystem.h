@@ -24,6 +24,7 @@ struct PathInfo {
     bool writable = false;  // some write permission bit is set
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
+    std::int64_t modified = 0;  // seconds since 1970-01-01 UTC
 
     /// A file, a folder or a link of that name is there, a dangling link included.
     bool Exists() const { return kind != PathKind::Missing || isLink; }

@@ -277,6 +277,7 @@ public:
         info.writable = (file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
         info.device = static_cast<std::uint64_t>(file.st_dev);
         info.inode = static_cast<std::uint64_t>(file.st_ino);
+        info.modified = static_cast<std::int64_t>(file.st_mtime);
         return info;
     }
 
