@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cstdint>
 
+#include "cli/Sitemap.h"
+
 namespace tessivane::cli {
 namespace {
 
@@ -13,6 +15,7 @@ namespace {
 struct RawOptions {
     std::vector<std::string> sets;
     std::optional<std::string> seed;
+    std::optional<std::string> sitemap;
 };
 
 void AddOptions(CLI::App& app, CliArguments& args, RawOptions& raw) {
@@ -28,6 +31,8 @@ void AddOptions(CLI::App& app, CliArguments& args, RawOptions& raw) {
     app.add_option("--right", args.right, "Right cut marker (default </body>)");
     app.add_option("--output", args.output, "Write the site here instead of beside the first source");
     app.add_option("--seed", raw.seed, "Seed for repeatable random cross-links, 0 to 18446744073709551615");
+    app.add_option("--sitemap", raw.sitemap,
+                   "Also write sitemap.xml of the pages written, under this http or https BASE_URL");
     app.add_flag("--titles", args.titles, "Print output file name and title per article; write nothing");
     app.add_flag("--open", args.open, "Open the output folder in the file manager afterwards");
     app.add_flag("-q,--quiet", args.quiet, "No progress bar");
@@ -48,6 +53,18 @@ bool ParseSeed(const std::optional<std::string>& text, CliArguments& args, std::
     }
     args.seed = seed;
     return true;
+}
+
+bool ParseSitemap(const std::optional<std::string>& text, CliArguments& args, std::ostream& err) {
+    if (!text) {
+        return true;
+    }
+    args.sitemap = SitemapBase(*text);
+    if (!args.sitemap) {
+        err << "tessivane-cli: --sitemap takes an absolute http or https URL without query or fragment, got '"
+            << OneLine(*text) << "'\n";
+    }
+    return args.sitemap.has_value();
 }
 
 bool SplitSets(const std::vector<std::string>& sets, CliArguments& args, std::ostream& err) {
@@ -109,7 +126,7 @@ ParsedArguments ParseArguments(const std::vector<std::string>& argv, std::ostrea
         return {std::nullopt, kExitUsage};
     }
     if (!SplitSets(raw.sets, args, err) || !ParseSeed(raw.seed, args, err) ||
-        !RefuseDashedFiles(argv, args, err)) {
+        !ParseSitemap(raw.sitemap, args, err) || !RefuseDashedFiles(argv, args, err)) {
         return {std::nullopt, kExitUsage};
     }
     if (args.folder.has_value() == !args.files.empty()) {

@@ -23,6 +23,7 @@ struct CliArguments {
     std::optional<std::string> right;
     std::optional<std::filesystem::path> output;
     std::optional<std::uint64_t> seed;
+    std::optional<std::string> sitemap;  // the base URL, ending in "/"
     bool titles = false;
     bool open = false;
     bool quiet = false;

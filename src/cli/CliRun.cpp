@@ -9,6 +9,7 @@
 #include "cli/CliArguments.h"
 #include "cli/CliSettings.h"
 #include "cli/RunOutcome.h"
+#include "cli/SitemapWriter.h"
 #include "cli/TerminalHost.h"
 #include "cli/TitleListing.h"
 #include "engine/FolderListing.h"
@@ -82,6 +83,7 @@ int Generate(const engine::ArticleList& list, const CliArguments& args, engine::
     }
     // Nothing looks at the folder until the run ends: write pages while the next ones are read.
     context.writePagesInBackground = true;
+    context.listWrittenPages = args.sitemap.has_value();
     const fs::path outputFolder = engine::OutputFolderFor(list, context);
     // Pages are named after their sources, so an output folder that holds a source would overwrite it.
     if (!engine::NamesHoldingSources(context.files, outputFolder, list).empty()) {
@@ -90,7 +92,12 @@ int Generate(const engine::ArticleList& list, const CliArguments& args, engine::
         return kExitUsage;
     }
     const engine::RunResult result = engine::RunGeneration(list, context);
-    return ReportOutcome(result, host.Report(), list, signals != nullptr ? signals->Caught() : 0, out, err);
+    const int status =
+        ReportOutcome(result, host.Report(), list, signals != nullptr ? signals->Caught() : 0, out, err);
+    if (args.sitemap && !WriteSitemap(result, list, *args.sitemap, context.files, err)) {
+        return status == kExitDone ? kExitWriteFailed : status;
+    }
+    return status;
 }
 
 int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err,

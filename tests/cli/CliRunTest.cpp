@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <sstream>
@@ -296,6 +297,81 @@ TEST_F(CliRunTest, ASignalStopsTheRunAndSetsTheStatus) {
         EXPECT_NE(err.str().find("stopped after 0 of 2 articles"), std::string::npos) << err.str();
         EXPECT_FALSE(fs::exists(site / "A.txt"));
     }
+}
+
+// Index pages first, then the article pages in page order, each name once where its page came
+// from; each article page dated by its source, so an unchanged site gives an unchanged sitemap.
+TEST_F(CliRunTest, SitemapListsThePagesWrittenWithTheirSourcesDays) {
+    using namespace std::chrono;
+    Write("src/A.htm", G("<title>又一甲篇</title>"));
+    Write("src/中文.txt", G("中文篇"));
+    const struct {
+        const char* name;
+        sys_days day;
+    } days[] = {{"A.txt", 2026y / 1 / 2},
+                {"b.txt", 2025y / 12 / 31},
+                {"A.htm", 2026y / 3 / 4},
+                {"中文.txt", 2024y / 2 / 29}};
+    for (const auto& d : days) {
+        fs::last_write_time(Src(d.name), file_clock::from_sys(sys_seconds(d.day + 12h)));
+    }
+    const fs::path site = root_ / "site";
+    const std::vector<std::string> args = {
+        "--output",   site.string(),           "--sitemap",  "https://example.com/a&b",
+        "--set",      "生成文章系统首页：=真", "--set",      "分页=2",
+        "--set",      "生成文件的扩展名：=真", Src("A.txt"), Src("b.txt"),
+        Src("A.htm"), Src("中文.txt")};
+    const Outcome run = Run(args);
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string base = "https://example.com/a&amp;b/";
+    const std::string expected =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">\n"
+        "<url><loc>" +
+        base +
+        "index.htm</loc></url>\n"
+        "<url><loc>" +
+        base +
+        "index_2.htm</loc></url>\n"
+        "<url><loc>" +
+        base +
+        "b.htm</loc><lastmod>2025-12-31</lastmod></url>\n"
+        "<url><loc>" +
+        base +
+        "A.htm</loc><lastmod>2026-03-04</lastmod></url>\n"
+        "<url><loc>" +
+        base +
+        "%E4%B8%AD%E6%96%87.htm</loc><lastmod>2024-02-29</lastmod></url>\n"
+        "</urlset>\n";
+    EXPECT_EQ(tessivane::testing::ReadBytes(site / "sitemap.xml"), expected);
+    ASSERT_EQ(Run(args).exitCode, 0);
+    EXPECT_EQ(tessivane::testing::ReadBytes(site / "sitemap.xml"), expected);
+}
+
+TEST_F(CliRunTest, SitemapFailuresAndRefusals) {
+    const fs::path site = root_ / "site";
+    const Outcome badUrl = Run({"--output", site.string(), "--sitemap", "ftp://example.com/", Src("A.txt")});
+    EXPECT_EQ(badUrl.exitCode, 2);
+    EXPECT_FALSE(fs::exists(site));
+
+    EXPECT_EQ(Run({"--titles", "--sitemap", "https://example.com/", Src("A.txt")}).exitCode, 0);
+    EXPECT_FALSE(fs::exists(root_ / "src" / platform::GbkToUtf8(G("模板生成目录"))));
+
+    fs::create_directories(site / "sitemap.xml");
+    const Outcome blocked =
+        Run({"--output", site.string(), "--sitemap", "https://example.com/", Src("A.txt")});
+    EXPECT_EQ(blocked.exitCode, 1);
+    EXPECT_NE(blocked.err.find("cannot write " + (site / "sitemap.xml").string()), std::string::npos)
+        << blocked.err;
+    fs::remove_all(site);
+
+    // A page of the run named like the sitemap keeps its place.
+    Write("src/sitemap.xml", "a page");
+    const Outcome page =
+        Run({"--output", site.string(), "--sitemap", "https://example.com/", Src("sitemap.xml")});
+    EXPECT_EQ(page.exitCode, 1);
+    EXPECT_NE(page.err.find("would replace the page sitemap.xml"), std::string::npos) << page.err;
+    EXPECT_EQ(tessivane::testing::ReadBytes(site / "sitemap.xml").find("<urlset"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,52 @@
+// Writing the sitemap of the pages a run wrote into its output folder.
+#include "cli/SitemapWriter.h"
+
+#include <set>
+
+#include "cli/CliArguments.h"
+#include "cli/Sitemap.h"
+#include "platform/CodePage.h"
+
+namespace tessivane::cli {
+namespace {
+
+std::vector<SitemapUrl> Urls(const engine::RunResult& result, const engine::ArticleList& list,
+                             const std::string& base, platform::FileSystem& files) {
+    std::vector<SitemapUrl> urls;
+    urls.reserve(result.writtenPages.size());
+    for (const engine::WrittenPage& page : result.writtenPages) {
+        SitemapUrl url{base + PercentEncode(platform::GbkToUtf8(page.name)), std::nullopt};
+        if (page.article) {
+            // The source's day, never the run's: an unchanged site gives an unchanged sitemap.
+            const platform::PathInfo source = files.Classify(list[*page.article]);
+            if (source.kind == platform::PathKind::Regular) {
+                url.lastModified = W3cDate(source.modified);
+            }
+        }
+        urls.push_back(std::move(url));
+    }
+    return urls;
+}
+
+}  // namespace
+
+bool WriteSitemap(const engine::RunResult& result, const engine::ArticleList& list, const std::string& base,
+                  platform::FileSystem& files, std::ostream& err) {
+    std::set<std::string> pages;
+    for (const engine::WrittenPage& page : result.writtenPages) {
+        pages.insert(platform::GbkToUtf8(page.name));
+    }
+    bool written = true;
+    for (const auto& [name, bytes] : SitemapFiles(Urls(result, list, base, files), base)) {
+        if (pages.count(name) != 0) {
+            err << "tessivane-cli: the sitemap would replace the page " << name << "; not written\n";
+            written = false;
+        } else if (!files.WriteFile(result.outputFolder / name, bytes)) {
+            err << "tessivane-cli: cannot write " << OneLine((result.outputFolder / name).string()) << "\n";
+            written = false;
+        }
+    }
+    return written;
+}
+
+}  // namespace tessivane::cli

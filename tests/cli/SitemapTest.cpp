@@ -1,0 +1,129 @@
+// The sitemap's pieces: the base URL, percent-encoding, XML escaping, dates and the split.
+#include "cli/Sitemap.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace tessivane::cli {
+namespace {
+
+TEST(SitemapTest, TheBaseIsAnAbsoluteHttpUrlEndingInASlash) {
+    const struct {
+        std::string url;
+        std::optional<std::string> base;
+    } cases[] = {
+        {"https://example.com", "https://example.com/"},
+        {"http://example.com/site/", "http://example.com/site/"},
+        {"HTTPS://Example.com:8080/a", "HTTPS://Example.com:8080/a/"},
+        {"https://user@example.com/%E4%B8%AD", "https://user@example.com/%E4%B8%AD/"},
+        {"ftp://example.com/", std::nullopt},
+        {"example.com", std::nullopt},
+        {"/site/", std::nullopt},
+        {"https://", std::nullopt},
+        {"https:///path", std::nullopt},
+        {"https://example.com/a b", std::nullopt},
+        {"https://example.com/?q=1", std::nullopt},
+        {"https://example.com/#top", std::nullopt},
+        {"https://例子.com/", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SitemapBase(c.url), c.base) << c.url;
+    }
+}
+
+TEST(SitemapTest, PercentEncodingKeepsOnlyUnreservedCharacters) {
+    const struct {
+        std::string in;
+        std::string out;
+    } cases[] = {
+        {"a-Z_0.9~.htm", "a-Z_0.9~.htm"},
+        {"a b?c#d&e.htm", "a%20b%3Fc%23d%26e.htm"},
+        {"中文.htm", "%E4%B8%AD%E6%96%87.htm"},
+        {"it's(1)+%.htm", "it%27s%281%29%2B%25.htm"},
+        {"x?.htm", "x%3F.htm"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PercentEncode(c.in), c.out) << c.in;
+    }
+}
+
+TEST(SitemapTest, XmlEscapingCoversTheFiveSpecialCharacters) {
+    EXPECT_EQ(XmlEscape("a&b<c>d\"e'f"), "a&amp;b&lt;c&gt;d&quot;e&apos;f");
+    EXPECT_EQ(XmlEscape("https://x.org/a%20b"), "https://x.org/a%20b");
+}
+
+TEST(SitemapTest, DatesAreUtcDays) {
+    EXPECT_EQ(W3cDate(0), "1970-01-01");
+    EXPECT_EQ(W3cDate(1797119999), "2026-12-12");  // 23:59:59 UTC
+    EXPECT_EQ(W3cDate(1797120000), "2026-12-13");
+}
+
+TEST(SitemapTest, OneFileWhileTheUrlsFit) {
+    const auto files =
+        SitemapFiles({{"https://x.org/index.htm", std::nullopt}, {"https://x.org/a&b.htm", "2026-01-02"}},
+                     "https://x.org/");
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].first, "sitemap.xml");
+    EXPECT_EQ(files[0].second,
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+              "<urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">\n"
+              "<url><loc>https://x.org/index.htm</loc></url>\n"
+              "<url><loc>https://x.org/a&amp;b.htm</loc><lastmod>2026-01-02</lastmod></url>\n"
+              "</urlset>\n");
+}
+
+// Over 50,000 URLs, or 50 MB, the URLs go into parts and sitemap.xml lists them.
+TEST(SitemapTest, ManyOrLongUrlsAreSplitIntoPartsAndAnIndex) {
+    const struct {
+        const char* what;
+        std::size_t count;
+        std::size_t locationLength;
+        std::vector<std::size_t> perPart;
+    } cases[] = {
+        {"50,000 URLs fit in one file", 50000, 30, {}},
+        {"one more than 50,000", 50001, 30, {50000, 1}},
+        {"50 MB of long URLs", 30000, 2000, {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<SitemapUrl> urls;
+        for (std::size_t i = 0; i < c.count; ++i) {
+            std::string location = "https://x.org/" + std::to_string(i);
+            location.resize(c.locationLength, 'p');
+            urls.push_back({location, std::nullopt});
+        }
+        const auto files = SitemapFiles(urls, "https://x.org/");
+        std::size_t urlsSeen = 0;
+        for (std::size_t i = 0; i + 1 < files.size(); ++i) {
+            EXPECT_EQ(files[i].first, "sitemap-" + std::to_string(i + 1) + ".xml") << c.what;
+            EXPECT_LE(files[i].second.size(), kSitemapMostBytes) << c.what;
+            std::size_t inPart = 0;
+            for (std::size_t at = files[i].second.find("<url>"); at != std::string::npos;
+                 at = files[i].second.find("<url>", at + 1)) {
+                ++inPart;
+            }
+            EXPECT_LE(inPart, kSitemapMostUrls) << c.what;
+            if (!c.perPart.empty()) {
+                EXPECT_EQ(inPart, c.perPart[i]) << c.what;
+            }
+            EXPECT_NE(files.back().second.find("<sitemap><loc>https://x.org/" + files[i].first +
+                                               "</loc></sitemap>"),
+                      std::string::npos)
+                << c.what;
+            urlsSeen += inPart;
+        }
+        EXPECT_EQ(files.back().first, "sitemap.xml") << c.what;
+        if (files.size() > 1) {
+            EXPECT_NE(files.back().second.find("<sitemapindex"), std::string::npos) << c.what;
+            EXPECT_EQ(urlsSeen, c.count) << c.what;
+        }
+        const bool split = c.count > kSitemapMostUrls || c.count * c.locationLength > kSitemapMostBytes;
+        EXPECT_EQ(files.size() > 1, split) << c.what;
+    }
+}
+
+}  // namespace
+}  // namespace tessivane::cli
