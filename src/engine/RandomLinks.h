@@ -25,8 +25,9 @@ RandomPicks DrawRandomArticles(int draws, int count, NoRepeatPicker& picker,
                                const std::function<ArticleInfo(int)>& readArticle,
                                const text::EventPump& pump = {});
 
-/// Fills the first title slot and the first link slot with each pick in turn, so the k-th title
-/// slot and the k-th link slot show the same article.
+/// Fills the k-th title slot and the k-th link slot of the page with pick k, so both show the same
+/// article; slots beyond the picks stay as they are, and text put in is not searched again. One
+/// pass over the page, handing events over once per pick.
 void FillRandomSlots(std::string& page, const RandomPicks& picks, const text::EventPump& pump = {});
 
 }  // namespace tessivane::engine
