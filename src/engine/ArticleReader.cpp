@@ -1,6 +1,8 @@
 // Reads one source file into the title, output file name and body of its page.
 #include "engine/ArticleReader.h"
 
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "engine/ArticleMemo.h"
@@ -17,8 +19,77 @@ namespace {
 constexpr long long kTitleChars = 200;
 constexpr char kCtrlZ = 26;
 
+// A title-only read starts with this many bytes and reads four times as many while the title's
+// end is not among them.
+constexpr std::uint64_t kTitleHead = 4096;
+
 bool EndsLine(char byte) {
     return byte == '\n' || byte == '\0' || byte == kCtrlZ;
+}
+
+// The first line that is not empty, or the last one read when all are, and how many lines were
+// read to find it. None when the text may go on and ends before that line does.
+struct FirstLine {
+    std::string_view line;
+    int linesRead = 0;
+};
+
+std::optional<FirstLine> FindFirstLine(std::string_view text, bool complete) {
+    FirstLine found;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = start;
+        while (end < text.size() && !EndsLine(text[end])) {
+            ++end;
+        }
+        if (end == text.size() && !complete) {
+            return std::nullopt;
+        }
+        std::size_t lineEnd = end;
+        if (end < text.size() && text[end] == '\n' && lineEnd > start && text[lineEnd - 1] == '\r') {
+            --lineEnd;
+        }
+        found.line = text.substr(start, lineEnd - start);
+        ++found.linesRead;
+        start = end + 1;
+        if (!found.line.empty()) {
+            return found;
+        }
+    }
+    return complete ? std::optional(found) : std::nullopt;
+}
+
+// The title element's text, or the stem when it is missing or empty; none when the text may go on
+// and holds no whole element yet.
+std::optional<std::string> TitleElementIn(std::string_view text, bool complete, const std::string& namePart) {
+    std::string left = "<title>";
+    std::string right = "</title>";
+    text::Pos position = 0;  // moves only when both markers are found
+    std::string title = text::ExtractBetween(text, left, right, 0, 0, &position);
+    if (position == 0 && !complete) {
+        return std::nullopt;
+    }
+    return title.empty() ? FileStem(namePart) : title;
+}
+
+// The text of a read that may be the file's head alone: the text every longer read starts with.
+platform::TextHead DecodeHead(platform::FileRead read, Encoding encoding) {
+    if (read.status != platform::ReadStatus::Read) {
+        return {{}, true};
+    }
+    if (read.whole) {
+        return {DecodeBody(std::move(read.bytes), encoding), true};
+    }
+    switch (encoding) {
+        case Encoding::Utf8:
+            return platform::Utf8HeadToText(read.bytes);
+        case Encoding::Utf16:
+            return platform::Utf16HeadToText(read.bytes);
+        default: {
+            const bool ends = read.bytes.find('\0') != std::string::npos;
+            return {platform::BytesToText(std::move(read.bytes)), ends};
+        }
+    }
 }
 
 }  // namespace
@@ -85,6 +156,8 @@ std::string ArticleReader::SourceTitle(Step& step, Encoding encoding, std::optio
     engine::SourceTitle made{source, encoding, {}, 0};
     if (source == TitleSource::FileName) {
         made.title = FileStem(NamePart(step));
+    } else if (!body && !keepText) {
+        made.title = TitleFromHead(step, encoding, source, made.pumps);
     } else {
         std::string decoded = body ? std::string() : Decode(step, encoding, keepText);
         std::string& text = body ? *body : decoded;
@@ -103,6 +176,25 @@ std::string ArticleReader::SourceTitle(Step& step, Encoding encoding, std::optio
     std::string title = made.title;
     memo_->KeepTitle(step.index, std::move(made));
     return title;
+}
+
+// Reads the file's head, and more of it only while the title's end is not in it; the title and the
+// events handed over are those of reading the whole text.
+std::string ArticleReader::TitleFromHead(Step& step, Encoding encoding, TitleSource source, int& pumps) {
+    for (std::uint64_t length = kTitleHead;; length *= 4) {
+        platform::FileRead head = files_.ReadHead(step.path, length, platform::kReadCap);
+        step.unreadable = head.status != platform::ReadStatus::Read;
+        const platform::TextHead text = DecodeHead(std::move(head), encoding);
+        if (source == TitleSource::TitleElement) {
+            if (std::optional<std::string> title = TitleElementIn(text.text, text.complete, NamePart(step))) {
+                return std::move(*title);
+            }
+        } else if (const std::optional<FirstLine> first = FindFirstLine(text.text, text.complete)) {
+            pumps = first->linesRead;
+            Pump(pumps);
+            return LeftChars(first->line, kTitleChars);
+        }
+    }
 }
 
 std::string ArticleReader::NamePart(const Step& step) {
@@ -152,8 +244,7 @@ TitleSource EffectiveTitleSource(TitleSource source) {
 }
 
 std::string TitleElementOrStem(std::string_view body, const std::string& namePart) {
-    std::string title = text::ExtractBetween(body, "<title>", "</title>");
-    return title.empty() ? FileStem(namePart) : title;
+    return *TitleElementIn(body, true, namePart);
 }
 
 std::string OutputFileName(std::string namePart, OptionsSource& options) {
@@ -188,27 +279,11 @@ std::string FileStem(std::string_view path) {
 }
 
 std::string FirstLineTitle(std::string& body, bool drop, const text::EventPump& pump) {
-    std::string title;
-    std::size_t start = 0;
-    while (start < body.size()) {
-        std::size_t end = start;
-        while (end < body.size() && !EndsLine(body[end])) {
-            ++end;
-        }
-        std::size_t lineEnd = end;
-        if (end < body.size() && body[end] == '\n' && lineEnd > start && body[lineEnd - 1] == '\r') {
-            --lineEnd;
-        }
-        title = body.substr(start, lineEnd - start);
-        start = end + 1;
-        if (pump) {
-            pump();
-        }
-        if (!title.empty()) {
-            break;
-        }
+    const FirstLine first = *FindFirstLine(body, true);
+    for (int line = 0; line < first.linesRead && pump; ++line) {
+        pump();  // once for each line read
     }
-    title = LeftChars(title, kTitleChars);
+    std::string title = LeftChars(first.line, kTitleChars);
     if (drop) {
         body = text::Substitute(body, title + "\r\n", {}, 1, true);
     }

@@ -56,6 +56,7 @@ private:
     std::string SourceTitle(Step& step, Encoding encoding, std::optional<std::string>& body, bool keepText);
     std::string NamePart(const Step& step);
     RewrittenTitle Rewrite(const Step& step, std::string title);
+    std::string TitleFromHead(Step& step, Encoding encoding, TitleSource source, int& pumps);
     void Pump(int times) const;
 
     platform::FileSystem& files_;

@@ -43,6 +43,7 @@ enum class ReadStatus {
 struct FileRead {
     ReadStatus status = ReadStatus::Missing;
     std::string bytes;  // empty unless status is Read
+    bool whole = true;  // the bytes are the whole file, not only its head
 };
 
 struct FolderEntry {
@@ -79,6 +80,9 @@ public:
 
     /// All bytes of a regular file of at most `cap` bytes. Opening a pipe or a device never blocks.
     virtual FileRead ReadFile(const std::filesystem::path& path, std::uint64_t cap) = 0;
+    /// At most the first `length` bytes of a regular file of at most `cap` bytes; `whole` tells
+    /// whether they are all of it. Like ReadFile otherwise.
+    virtual FileRead ReadHead(const std::filesystem::path& path, std::uint64_t length, std::uint64_t cap) = 0;
     /// Writes the file whole: a new name is created; an existing one is replaced through a temporary
     /// file renamed over it, so the name holds the old file or the whole new one, the old file's
     /// other names keep it, and a full disk leaves it as it was. A link of that name is replaced by

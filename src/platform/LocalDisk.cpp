@@ -145,6 +145,30 @@ FileRead ReadOpenFile(int fd, std::uint64_t size, std::uint64_t cap) {
     }
 }
 
+// At most `length` bytes from the start; one byte more tells whether the file goes on.
+FileRead ReadOpenHead(int fd, std::uint64_t size, std::uint64_t length, std::uint64_t cap) {
+    if (size > cap) {
+        return {ReadStatus::TooLarge, {}};
+    }
+    std::string bytes(static_cast<std::size_t>(std::min(length, size) + 1), '\0');
+    std::size_t done = 0;
+    bool end = false;
+    while (done < bytes.size() && !end) {
+        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            return {ReadStatus::Unreadable, {}};
+        }
+        end = got == 0;
+        done += static_cast<std::size_t>(got);
+    }
+    bytes.resize(std::min<std::size_t>(done, static_cast<std::size_t>(length)));
+    // A file that grew while it was read is not known to end here.
+    return {ReadStatus::Read, std::move(bytes), end && done <= length};
+}
+
 class LocalAppendFile final : public AppendFile {
 public:
     LocalAppendFile(PendingFile pending, std::FILE* file) : pending_(std::move(pending)), file_(file) {}
@@ -188,20 +212,30 @@ private:
 };
 
 class LocalDiskFileSystem final : public FileSystem {
-public:
-    FileRead ReadFile(const fs::path& path, std::uint64_t cap) override {
-        // Non-blocking, so that opening a named pipe cannot hang; only regular files are read.
+    // Non-blocking, so that opening a named pipe cannot hang; only regular files are read.
+    template <typename Read>
+    static FileRead ReadRegular(const fs::path& path, Read read) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) {
             return {errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable, {}};
         }
         struct stat info {};
-        FileRead read{ReadStatus::Unreadable, {}};
+        FileRead result{ReadStatus::Unreadable, {}};
         if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-            read = ReadOpenFile(fd, static_cast<std::uint64_t>(info.st_size), cap);
+            result = read(fd, static_cast<std::uint64_t>(info.st_size));
         }
         ::close(fd);
-        return read;
+        return result;
+    }
+
+public:
+    FileRead ReadFile(const fs::path& path, std::uint64_t cap) override {
+        return ReadRegular(path, [cap](int fd, std::uint64_t size) { return ReadOpenFile(fd, size, cap); });
+    }
+
+    FileRead ReadHead(const fs::path& path, std::uint64_t length, std::uint64_t cap) override {
+        return ReadRegular(
+            path, [length, cap](int fd, std::uint64_t size) { return ReadOpenHead(fd, size, length, cap); });
     }
 
     bool WriteFile(const fs::path& path, std::string_view bytes) override {

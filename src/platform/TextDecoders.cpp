@@ -39,6 +39,9 @@ public:
         return std::move(gbk_);
     }
 
+    /// What is converted so far, without the character still waiting for its marks.
+    std::string Converted() && { return std::move(gbk_); }
+
 private:
     std::string gbk_;
     std::u16string waiting_;
@@ -52,6 +55,50 @@ std::size_t Utf8PieceEnd(std::string_view bytes, std::size_t from) {
         ++end;
     }
     return end;
+}
+
+// Feeds UTF-16 little-endian units to the collector piece by piece, up to the first NUL; true when
+// there was one.
+bool AddUtf16(GbkCollector& collector, std::string_view bytes) {
+    std::u16string units;
+    for (std::size_t at = 0; at + 1 < bytes.size();) {
+        units.clear();
+        for (; at + 1 < bytes.size() && units.size() < kPieceUnits; at += 2) {
+            const auto unit = static_cast<char16_t>(static_cast<unsigned char>(bytes[at]) |
+                                                    (static_cast<unsigned char>(bytes[at + 1]) << 8));
+            if (unit == u'\0') {
+                collector.Add(units);
+                return true;
+            }
+            units.push_back(unit);
+        }
+        collector.Add(units);
+    }
+    return false;
+}
+
+// Feeds UTF-8 to the collector piece by piece.
+void AddUtf8(GbkCollector& collector, std::string_view bytes) {
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = Utf8PieceEnd(bytes, at);
+        collector.Add(Utf8ToUtf16(bytes.substr(at, end - at)));
+        at = end;
+    }
+}
+
+// The bytes without a last character whose sequence the head cut short.
+std::string_view WithoutCutUtf8(std::string_view head) {
+    std::size_t start = head.size();
+    while (start > 0 && head.size() - start < 4 &&
+           (static_cast<unsigned char>(head[start - 1]) & 0xC0) == 0x80) {
+        --start;
+    }
+    if (start == 0) {
+        return head;
+    }
+    const auto lead = static_cast<unsigned char>(head[start - 1]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    return head.size() - (start - 1) < length ? head.substr(0, start - 1) : head;
 }
 
 }  // namespace
@@ -71,20 +118,7 @@ std::string BytesToText(std::string&& bytes) {
 std::string Utf16ToText(std::string_view bytes) {
     // Each unit gives at most two bytes of GBK.
     GbkCollector collector(bytes.size() & ~std::size_t{1});
-    std::u16string units;
-    for (std::size_t at = 0; at + 1 < bytes.size();) {
-        units.clear();
-        for (; at + 1 < bytes.size() && units.size() < kPieceUnits; at += 2) {
-            const auto unit = static_cast<char16_t>(static_cast<unsigned char>(bytes[at]) |
-                                                    (static_cast<unsigned char>(bytes[at + 1]) << 8));
-            if (unit == u'\0') {
-                collector.Add(units);
-                return std::move(collector).Finish();
-            }
-            units.push_back(unit);
-        }
-        collector.Add(units);
-    }
+    AddUtf16(collector, bytes);
     return std::move(collector).Finish();
 }
 
@@ -92,12 +126,25 @@ std::string Utf8ToText(std::string_view bytes) {
     bytes = bytes.substr(0, bytes.find('\0'));
     // No character takes more bytes in GBK than in UTF-8.
     GbkCollector collector(bytes.size());
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t end = Utf8PieceEnd(bytes, at);
-        collector.Add(Utf8ToUtf16(bytes.substr(at, end - at)));
-        at = end;
-    }
+    AddUtf8(collector, bytes);
     return std::move(collector).Finish();
+}
+
+TextHead Utf16HeadToText(std::string_view head) {
+    GbkCollector collector(head.size() & ~std::size_t{1});
+    if (AddUtf16(collector, head)) {
+        return {std::move(collector).Finish(), true};
+    }
+    return {std::move(collector).Converted(), false};
+}
+
+TextHead Utf8HeadToText(std::string_view head) {
+    if (head.find('\0') != std::string_view::npos) {
+        return {Utf8ToText(head), true};
+    }
+    GbkCollector collector(head.size());
+    AddUtf8(collector, WithoutCutUtf8(head));
+    return {std::move(collector).Converted(), false};
 }
 
 }  // namespace tessivane::platform

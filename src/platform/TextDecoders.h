@@ -19,4 +19,15 @@ std::string Utf16ToText(std::string_view bytes);
 /// The bytes as UTF-8 (invalid sequences become U+FFFD), then as Utf16ToText does.
 std::string Utf8ToText(std::string_view bytes);
 
+/// What the first bytes of a file tell of its text: `text` is what the text of every file that
+/// starts with these bytes starts with, and `complete` says it is the whole text (the bytes hold
+/// its end, a NUL). A character cut at the end, and one that marks after it may still compose
+/// with, are left out.
+struct TextHead {
+    std::string text;
+    bool complete = false;
+};
+TextHead Utf16HeadToText(std::string_view head);
+TextHead Utf8HeadToText(std::string_view head);
+
 }  // namespace tessivane::platform

@@ -10,6 +10,7 @@
 #include "engine/TitleRewrite.h"
 #include "fakes/RecordingOptions.h"
 #include "pattern/RegexObject.h"
+#include "platform/CodePage.h"
 
 namespace tessivane::engine {
 namespace {
@@ -192,6 +193,60 @@ TEST_F(ArticleReaderTest, ReadsEachOptionAtItsMoment) {
                                                "useExtension", "extension",   "rewriteTitle",
                                                "useRegex",     "matchText",   "replaceText"};
     EXPECT_EQ(recording.reads, expected);
+}
+
+// A neighbour or a draw reads only the file's head, and more only while the title's end is not in
+// it: titles and events handed over are those of reading the whole text, wherever the head is cut.
+TEST_F(ArticleReaderTest, TitleOnlyReadsGiveTheTitleOfTheWholeText) {
+    const auto utf8 = [](const std::string& text) { return text; };
+    const auto gbk = [](const std::string& text) { return G(text); };
+    const auto utf16 = [](const std::string& text) {
+        const std::u16string units = platform::Utf8ToUtf16(text);
+        std::string bytes;
+        for (const char16_t unit : units) {
+            bytes += static_cast<char>(unit & 0xFF);
+            bytes += static_cast<char>(unit >> 8);
+        }
+        return bytes;
+    };
+    const struct {
+        Encoding encoding;
+        std::string (*encode)(const std::string&);
+    } encodings[] = {{Encoding::Gbk, +gbk}, {Encoding::Utf8, +utf8}, {Encoding::Utf16, +utf16}};
+    // Texts whose title ends near or beyond the first head, with a character or a base and its
+    // combining mark cut by the head's end.
+    std::vector<std::string> texts;
+    for (const std::size_t filler : {4080, 4088, 4092, 4093, 4094, 4095, 4096, 20000}) {
+        texts.push_back(std::string(filler, 'x') + "<title>te\u0301中</title>rest");
+        texts.push_back("\r\n\r\n" + std::string(filler, 'y') + "e\u0301中\r\nrest");
+        texts.push_back(std::string(filler / 2, '\n') + "line");
+        texts.push_back(std::string(filler, 'z') + "<title>" + std::string(20, 'w'));
+    }
+    // A combining mark right after the head's end turns the ">" before it into another character.
+    for (const std::size_t filler : {4080, 2032}) {
+        texts.push_back(std::string(filler, 'x') + "<title>t</title>\u0338rest</title>");
+    }
+    texts.push_back("<title></title>" + std::string(5000, 'v'));
+    texts.push_back(std::string(5000, 'v') + std::string(1, '\0') + "<title>after NUL</title>");
+    for (const auto& encoding : encodings) {
+        options_.encoding = encoding.encoding;
+        for (const TitleSource source : {TitleSource::TitleElement, TitleSource::FirstLine}) {
+            options_.titleSource = source;
+            for (const std::string& text : texts) {
+                const auto path = folder_.Write("a.txt", encoding.encode(text));
+                FixedOptions fixed(options_);
+                int wholePumps = 0;
+                int headPumps = 0;
+                ArticleReader whole(platform::LocalDisk(), fixed, regex_, [&wholePumps] { ++wholePumps; });
+                ArticleReader head(platform::LocalDisk(), fixed, regex_, [&headPumps] { ++headPumps; });
+                const std::string expected = whole.Read(0, path, Need::Body).title;
+                EXPECT_EQ(head.Read(0, path, Need::TitleAndName).title, expected)
+                    << static_cast<int>(encoding.encoding) << " " << static_cast<int>(source) << " "
+                    << text.size();
+                EXPECT_EQ(headPumps, wholePumps);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -52,6 +52,23 @@ public:
         return disk_.ReadFile(path, cap);
     }
 
+    platform::FileRead ReadHead(const std::filesystem::path& path, std::uint64_t length,
+                                std::uint64_t cap) override {
+        {
+            const std::lock_guard lock(mutex_);
+            heads_.push_back(path);
+            if (unreadable_.count(path) != 0 || pipes_.count(path) != 0) {
+                return {platform::ReadStatus::Unreadable, {}};
+            }
+        }
+        return disk_.ReadHead(path, length, cap);
+    }
+    /// Every name whose head alone was read, in order.
+    std::vector<std::filesystem::path> HeadsRead() {
+        const std::lock_guard lock(mutex_);
+        return heads_;
+    }
+
     bool WriteFile(const std::filesystem::path& path, std::string_view bytes) override {
         // The new file is what fills up: the name keeps what it held.
         return Take(path, bytes.size()) == bytes.size() && disk_.WriteFile(path, bytes);
@@ -131,6 +148,7 @@ private:
     std::set<std::filesystem::path> unreadable_;
     std::set<std::filesystem::path> pipes_;
     std::vector<std::filesystem::path> written_;
+    std::vector<std::filesystem::path> heads_;
 };
 
 }  // namespace tessivane::fakes
