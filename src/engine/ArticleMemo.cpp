@@ -13,23 +13,27 @@ constexpr std::size_t kMaxChoices = 32;
 
 ArticleMemo::ArticleMemo(std::size_t articles) : entries_(articles) {}
 
-const SourceTitle* ArticleMemo::FindTitle(std::size_t index, TitleSource source, Encoding encoding) const {
+std::optional<ArticleMemo::KnownTitle> ArticleMemo::FindTitle(std::size_t index, TitleSource source,
+                                                              Encoding encoding) const {
     const Entry& entry = entries_[index];
     // A file-name title does not depend on the encoding; none depends on dropping the first line.
-    const bool same = entry.hasTitle && entry.title.source == source &&
-                      (source == TitleSource::FileName || entry.title.encoding == encoding);
-    return same ? &entry.title : nullptr;
+    const bool same =
+        entry.source == static_cast<std::int8_t>(source) &&
+        (source == TitleSource::FileName || entry.encoding == static_cast<std::int8_t>(encoding));
+    return same ? std::optional(KnownTitle{entry.title, entry.pumps}) : std::nullopt;
 }
 
 void ArticleMemo::KeepTitle(std::size_t index, SourceTitle title) {
     Entry& entry = entries_[index];
-    if (!entry.hasTitle || entry.title.source != title.source || entry.title.encoding != title.encoding ||
-        entry.title.title != title.title) {
+    const auto source = static_cast<std::int8_t>(title.source);
+    const auto encoding = static_cast<std::int8_t>(title.encoding);
+    if (entry.source != source || entry.encoding != encoding || entry.title != title.title) {
         entry.rewriteChoice = -1;
-        entry.rewrittenTitle = {};
     }
-    entry.title = std::move(title);
-    entry.hasTitle = true;
+    entry.title = std::move(title.title);
+    entry.pumps = title.pumps;
+    entry.source = source;
+    entry.encoding = encoding;
 }
 
 const std::string* ArticleMemo::FindNamePart(std::size_t index) const {
@@ -45,13 +49,15 @@ void ArticleMemo::KeepNamePart(std::size_t index, std::string namePart) {
 const RewrittenTitle* ArticleMemo::FindRewrite(std::size_t index, const RewriteChoice& choice) const {
     const Entry& entry = entries_[index];
     const int id = ChoiceId(choice);
-    return id >= 0 && entry.rewriteChoice == id ? &entry.rewrittenTitle : nullptr;
+    return id >= 0 && entry.rewriteChoice == id ? &rewrites_[index] : nullptr;
 }
 
 void ArticleMemo::KeepRewrite(std::size_t index, const RewriteChoice& choice, RewrittenTitle title) {
-    const int id = AddChoice(choice);
-    entries_[index].rewriteChoice = id;
-    entries_[index].rewrittenTitle = std::move(title);
+    if (rewrites_.empty()) {
+        rewrites_.resize(entries_.size());
+    }
+    entries_[index].rewriteChoice = static_cast<std::int16_t>(AddChoice(choice));
+    rewrites_[index] = std::move(title);
 }
 
 std::optional<std::string> ArticleMemo::TakeText(std::size_t index, Encoding encoding) {

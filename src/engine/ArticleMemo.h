@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/OptionsSource.h"
@@ -26,8 +28,14 @@ class ArticleMemo {
 public:
     explicit ArticleMemo(std::size_t articles);
 
+    /// A kept title, as long as the memo is not changed.
+    struct KnownTitle {
+        std::string_view title;
+        int pumps = 0;
+    };
+
     /// A title of the same source (and, but for a file-name title, of the same encoding).
-    const SourceTitle* FindTitle(std::size_t index, TitleSource source, Encoding encoding) const;
+    std::optional<KnownTitle> FindTitle(std::size_t index, TitleSource source, Encoding encoding) const;
     /// A changed title drops the rewrite worked out from the one before.
     void KeepTitle(std::size_t index, SourceTitle title);
 
@@ -47,13 +55,15 @@ public:
     void KeepText(std::size_t index, Encoding encoding, std::string text);
 
 private:
+    // Small, as a run keeps one for every article of its list.
     struct Entry {
-        bool hasTitle = false;
-        bool hasNamePart = false;
-        int rewriteChoice = -1;  // index into choices_ of rewrittenTitle; -1 none
-        SourceTitle title;
+        std::string title;  // from its source, before the rewrite
         std::string namePart;
-        RewrittenTitle rewrittenTitle;
+        std::int32_t pumps = 0;
+        std::int16_t rewriteChoice = -1;  // index into choices_ of rewrites_[index]; -1 none
+        std::int8_t source = -1;          // the title's TitleSource; -1 no title kept
+        std::int8_t encoding = 0;
+        bool hasNamePart = false;
     };
     struct KeptText {
         std::size_t index = 0;
@@ -66,7 +76,8 @@ private:
     int AddChoice(const RewriteChoice& choice);
 
     std::vector<Entry> entries_;
-    std::vector<RewriteChoice> choices_;  // the distinct rewrite options met in this run
+    std::vector<RewrittenTitle> rewrites_;  // one per article once a rewrite is kept
+    std::vector<RewriteChoice> choices_;    // the distinct rewrite options met in this run
     KeptText kept_;
 };
 

@@ -148,9 +148,11 @@ std::string ArticleReader::SourceTitle(Step& step, Encoding encoding, std::optio
     const TitleSource source = EffectiveTitleSource(options_.titleSource());
     const bool drop = source == TitleSource::FirstLine && options_.dropFirstLine();
     if (memo_ != nullptr && !body) {
-        if (const engine::SourceTitle* known = memo_->FindTitle(step.index, source, encoding)) {
+        if (const std::optional<ArticleMemo::KnownTitle> known =
+                memo_->FindTitle(step.index, source, encoding)) {
+            std::string title(known->title);  // taken before events are handed over
             Pump(known->pumps);
-            return known->title;
+            return title;
         }
     }
     engine::SourceTitle made{source, encoding, {}, 0};
