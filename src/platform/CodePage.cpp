@@ -1,4 +1,4 @@
-// GBK, UTF-16 and UTF-8 conversions over ICU's windows-936 table.
+// GBK, UTF-16 and UTF-8 conversions over ICU's windows-936 table, with Windows' best fit.
 #include "platform/CodePage.h"
 
 #include <unicode/uchar.h>
@@ -6,6 +6,7 @@
 #include <unicode/ucnv_cb.h>
 #include <unicode/ucnv_err.h>
 #include <unicode/unorm2.h>
+#include <unicode/uset.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
@@ -30,38 +31,76 @@ void QuestionMarkForEachUnmappable(const void*, UConverterFromUnicodeArgs* args,
     ucnv_cbFromUWriteBytes(args, "?", 1, 0, error);
 }
 
+// Windows converts with best fit: characters without a GBK form of their own take a near one
+// ("¥" the full-width yen, "À" the pinyin "à"). ICU's windows-936 table holds these as
+// fallbacks, which it uses only when asked to.
+ConverterPtr OpenGbkConverter() {
+    UErrorCode error = U_ZERO_ERROR;
+    ConverterPtr opened(ucnv_open("windows-936", &error));
+    if (U_SUCCESS(error)) {
+        ucnv_setFallback(opened.get(), true);
+        ucnv_setFromUCallBack(opened.get(), QuestionMarkForEachUnmappable, nullptr, nullptr, nullptr, &error);
+    }
+    if (U_FAILURE(error)) {
+        opened.reset();
+    }
+    return opened;
+}
+
 UConverter* GbkConverter() {
-    thread_local ConverterPtr converter = [] {
-        UErrorCode error = U_ZERO_ERROR;
-        ConverterPtr opened(ucnv_open("windows-936", &error));
-        if (U_SUCCESS(error)) {
-            ucnv_setFromUCallBack(opened.get(), QuestionMarkForEachUnmappable, nullptr, nullptr, nullptr,
-                                  &error);
-        }
-        return opened;
-    }();
+    thread_local const ConverterPtr converter = OpenGbkConverter();
     return converter.get();
 }
 
-std::u16string Normalized(const UNormalizer2* nfc, std::u16string_view run) {
-    UErrorCode error = U_ZERO_ERROR;
-    std::u16string out(run.size() + 8, u'\0');
-    const int32_t length = unorm2_normalize(nfc, run.data(), static_cast<int32_t>(run.size()), out.data(),
-                                            static_cast<int32_t>(out.size()), &error);
-    if (U_FAILURE(error)) {
-        return std::u16string(run);
-    }
-    out.resize(static_cast<std::size_t>(length));
-    return out;
+// ICU also falls back from the half-width arrows and white circle to control codes (U+FFE9..U+FFEC
+// to 1B, 18, 1A, 19; U+FFEE to 09), which Windows' best fit does not: it writes "?" for them.
+constexpr bool LacksWindowsBestFit(char16_t unit) {
+    return (unit >= 0xFFE9 && unit <= 0xFFEC) || unit == 0xFFEE;
+}
+
+struct SetCloser {
+    void operator()(USet* set) const { uset_close(set); }
+};
+
+/// The characters that come out as a GBK form, best fit included.
+const USet* GbkForms() {
+    static const std::unique_ptr<USet, SetCloser> forms = [] {
+        UErrorCode error = U_ZERO_ERROR;
+        std::unique_ptr<USet, SetCloser> set(uset_openEmpty());
+        const ConverterPtr converter = OpenGbkConverter();
+        if (converter) {
+            ucnv_getUnicodeSet(converter.get(), set.get(), UCNV_ROUNDTRIP_AND_FALLBACK_SET, &error);
+        }
+        for (char16_t unit = 0xFFE9; unit <= 0xFFEE; ++unit) {
+            if (LacksWindowsBestFit(unit)) {
+                uset_remove(set.get(), unit);
+            }
+        }
+        uset_freeze(set.get());
+        return set;
+    }();
+    return forms.get();
 }
 
 bool IsMark(UChar32 c) {
     return (U_GET_GC_MASK(c) & U_GC_M_MASK) != 0;
 }
 
-// Composes each base character with the combining marks that follow it. Only those runs are
-// normalized: full NFC would also swap the compatibility ideographs (U+F900..U+FAFF) that GBK
-// holds for unified ones, changing text that has a GBK form as it is.
+void AppendCodePoint(std::u16string& out, UChar32 c) {
+    if (c <= 0xFFFF) {
+        out += static_cast<char16_t>(c);  // a lone surrogate stays as it came
+    } else {
+        out += static_cast<char16_t>(U16_LEAD(c));
+        out += static_cast<char16_t>(U16_TRAIL(c));
+    }
+}
+
+// The composite check: a base character takes the combining marks after it into a precomposed
+// character as far as one exists with a GBK form; marks left over are converted on their own.
+// So each character of the input gives at most one of the output, and at most one "?": a
+// mark such as U+0344, which NFC would split into two marks without GBK forms, stays one
+// character. Only canonical pairs compose, so the compatibility ideographs (U+F900..U+FAFF)
+// that GBK holds keep their own codes.
 std::u16string Composed(std::u16string_view text) {
     UErrorCode error = U_ZERO_ERROR;
     const UNormalizer2* nfc = unorm2_getNFCInstance(&error);
@@ -74,26 +113,19 @@ std::u16string Composed(std::u16string_view text) {
     const auto size = static_cast<int32_t>(text.size());
     int32_t at = 0;
     while (at < size) {
-        const int32_t start = at;
-        UChar32 c = 0;
-        U16_NEXT(text.data(), at, size, c);
-        int32_t end = at;
-        while (end < size) {
-            int32_t next = end;
-            U16_NEXT(text.data(), next, size, c);
-            if (!IsMark(c)) {
-                break;
+        UChar32 kept = 0;
+        U16_NEXT(text.data(), at, size, kept);
+        UChar32 composite = kept;
+        for (int32_t scan = at; scan < size && composite >= 0;) {
+            UChar32 mark = 0;
+            U16_NEXT(text.data(), scan, size, mark);
+            composite = IsMark(mark) ? unorm2_composePair(nfc, composite, mark) : U_SENTINEL;
+            if (composite >= 0 && uset_contains(GbkForms(), composite)) {
+                kept = composite;
+                at = scan;
             }
-            end = next;
         }
-        const std::u16string_view run =
-            text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
-        if (end == at) {
-            out.append(run);
-        } else {
-            out += Normalized(nfc, run);
-        }
-        at = end;
+        AppendCodePoint(out, kept);
     }
     return out;
 }
@@ -121,7 +153,12 @@ std::string Utf16ToGbk(std::u16string_view utf16) {
     if (utf16.empty() || converter == nullptr) {
         return {};
     }
-    const std::u16string composed = Composed(utf16);
+    std::u16string composed = Composed(utf16);
+    for (char16_t& unit : composed) {
+        if (LacksWindowsBestFit(unit)) {
+            unit = u'?';
+        }
+    }
     ucnv_resetFromUnicode(converter);
     std::string out(composed.size() * 2 + 2, '\0');  // at most two bytes per unit
     char* target = out.data();

@@ -8,12 +8,15 @@
 namespace tessivane::platform {
 
 /// GBK (Windows code page 936, ICU's windows-936 table) to UTF-16. Bytes that form no
-/// character of the code page become U+FFFD; a lead byte at the very end is dropped.
+/// character of the code page become U+FFFD, and so does a lead byte at the very end.
 std::u16string GbkToUtf16(std::string_view gbk);
 
-/// UTF-16 to GBK. The text is composed first (NFC), so a base letter followed by a
-/// combining mark takes its precomposed form; every character without a GBK form,
-/// default-ignorable ones such as U+FEFF included, becomes "?" (0x3F). Lone surrogates too.
+/// UTF-16 to GBK as Windows converts to code page 936 with its composite check and best fit:
+/// a base letter followed by combining marks takes their precomposed form where one has a GBK
+/// form ("a" + U+0304 gives "ā"); a character without a GBK form of its own takes the near
+/// one Windows gives it ("¥" the full-width yen, "À" the pinyin "à", "¦" the "|"); every
+/// other character, default-ignorable ones such as U+FEFF and lone surrogates included,
+/// becomes one "?" (0x3F).
 std::string Utf16ToGbk(std::u16string_view utf16);
 
 /// Where a UTF-16 text can be cut so that converting the two parts to GBK apart gives what

@@ -32,6 +32,13 @@ TEST(CodePageTest, Utf16ToGbkTable) {
         {"a lone surrogate", std::u16string(1, char16_t(0xD800)) + u"a", "?a"},
         {"a compatibility ideograph keeps its own GBK code", u"\uF92C", Bytes({0xFD, 0x9C})},
         {"a mark after a Chinese character stays a question mark", u"\u4E2D\u0304", Bytes({0xD6, 0xD0, '?'})},
+        {"best fit: yen, pound, cent, broken bar, superscript two", u"\u00A5\u00A3\u00A2\u00A6\u00B2",
+         Bytes({0xA3, 0xA4, 0xA1, 0xEA, 0xA1, 0xE9, '|', '2'})},
+        {"best fit: an accented capital takes the pinyin letter", u"\u00C0", Bytes({0xA8, 0xA4})},
+        {"a half-width arrow has no best fit", u"\uFFE9\uFFEE", "??"},
+        {"two marks compose in turn", u"u\u0308\u0304", Bytes({0xA8, 0xB5})},
+        {"a composite without a GBK form leaves the letter and the mark", u"n\u0303", "n?"},
+        {"a mark NFC splits in two is one question mark", u"a\u0344\u0F73", "a??"},
         {"plain ASCII", u"abc", "abc"},
         {"empty", u"", ""},
     };
@@ -45,6 +52,11 @@ TEST(CodePageTest, GbkRoundTripsThroughUtf16AndUtf8) {
     EXPECT_EQ(Utf16ToGbk(GbkToUtf16(gbk)), gbk);
     EXPECT_EQ(GbkToUtf8(gbk), "标题_站名€");
     EXPECT_EQ(Utf8ToGbk("标题_站名€"), gbk);
+}
+
+TEST(CodePageTest, GbkThatFormsNoCharacterBecomesReplacementCharacters) {
+    EXPECT_EQ(GbkToUtf16(Bytes({'a', 0xD6})), u"a\uFFFD");  // a lead byte at the very end
+    EXPECT_EQ(GbkToUtf16(Bytes({0xD6, '0'})), u"\uFFFD0");
 }
 
 TEST(CodePageTest, InvalidUtf8BecomesReplacementCharacters) {
