@@ -17,13 +17,6 @@ bool CheckFolder(platform::FileSystem& files, const fs::path& folder, bool named
         err << "tessivane-cli: settings folder not found: " << OneLine(folder.string()) << "\n";
         return false;
     }
-    // A missing file keeps the window's initial values; one that is there must be readable.
-    const fs::path file = settings::SettingsFilePath(folder);
-    const platform::ReadStatus status = files.ReadFile(file, platform::kReadCap).status;
-    if (status != platform::ReadStatus::Read && status != platform::ReadStatus::Missing) {
-        err << "tessivane-cli: cannot read " << OneLine(file.string()) << "\n";
-        return false;
-    }
     return true;
 }
 
@@ -52,7 +45,11 @@ std::optional<settings::GenerationOptions> LoadOptions(const CliArguments& args,
     settings::SettingsStore store(files);
     store.Bind(platform::PathToGbk(settings::SettingsFilePath(folder)));
     settings::GenerationOptions options = settings::DesignedOptions();
-    settings::LoadSettings(store, folder, options);
+    // A missing file keeps the window's initial values; one that is there must be readable.
+    if (!settings::LoadSettings(store, folder, options)) {
+        err << "tessivane-cli: cannot read " << OneLine(settings::SettingsFilePath(folder).string()) << "\n";
+        return std::nullopt;
+    }
     if (!ApplyOverrides(args, options, err)) {
         return std::nullopt;
     }

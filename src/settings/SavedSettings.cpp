@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "settings/IniDocument.h"
+
 namespace tessivane::settings {
 namespace {
 
@@ -67,7 +69,7 @@ bool Save(SettingsStore& store, const OptionRow& row, const GenerationOptions& o
 }
 
 void Apply(const OptionRow& row, std::string_view stored, GenerationOptions& options) {
-    const std::string text = TextAsRead(stored);
+    const std::string text = TextAsRead(ValueAsRead(stored));
     std::visit(
         [&](auto member) {
             auto& value = options.*member;
@@ -102,17 +104,21 @@ EnabledControls EnablingFor(const GenerationOptions& options) {
     return enabled;
 }
 
-void LoadSettings(SettingsStore& store, const std::filesystem::path& folder, GenerationOptions& options) {
+bool LoadSettings(SettingsStore& store, const std::filesystem::path& folder, GenerationOptions& options) {
     store.SetSection(kSection);
     for (int i = 0; i < kTemplateCount; ++i) {
         auto& text = options.templates[static_cast<std::size_t>(i)];
         text = LoadTemplateFile(TemplateFilePath(folder, i + 1), text, store.Files());
     }
+    // One read of the file serves every key; the loads write nothing, so the commit stores nothing.
+    const bool readable = store.BeginUpdate();
     for (const OptionRow& row : kOptionRows) {
         if (row.IsSaved()) {
             Load(store, row, options);
         }
     }
+    store.CommitUpdate();
+    return readable;
 }
 
 bool SaveSettings(SettingsStore& store, const std::filesystem::path& folder,
@@ -134,6 +140,7 @@ bool SaveSettings(SettingsStore& store, const std::filesystem::path& folder,
 }
 
 bool ApplyStoredValue(GenerationOptions& options, std::string_view key, std::string_view storedValue) {
+    key = NameAsRead(key);
     for (const OptionRow& row : kOptionRows) {
         if (row.IsSaved() && row.key->str() == key) {
             Apply(row, storedValue, options);

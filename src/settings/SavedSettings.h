@@ -25,17 +25,19 @@ GenerationOptions DesignedOptions();
 
 EnabledControls EnablingFor(const GenerationOptions& options);
 
-/// Reads the templates of the folder and the section's fifteen keys into options; what is
-/// missing keeps the value options already holds. Values are clamped as the controls would.
-void LoadSettings(SettingsStore& store, const std::filesystem::path& folder, GenerationOptions& options);
+/// Reads the templates of the folder and the section's fifteen keys into options, the settings
+/// file once for all keys; what is missing keeps the value options already holds. Values are
+/// clamped as the controls would. False when the settings file is there but cannot be read.
+bool LoadSettings(SettingsStore& store, const std::filesystem::path& folder, GenerationOptions& options);
 
 /// Writes the five template files and the fifteen keys; false when any write failed. Each
 /// file is replaced whole, so a save that dies midway leaves the old file or the new one.
 bool SaveSettings(SettingsStore& store, const std::filesystem::path& folder,
                   const GenerationOptions& options);
 
-/// Applies one key in its stored form, as LoadSettings would have read it (key and value GBK).
-/// False when the key is not one of the fifteen.
+/// Applies one key in its stored form, as LoadSettings would have read it from a line of the
+/// file (key and value GBK; blanks around them and quotes enclosing the value dropped). False
+/// when the key is not one of the fifteen.
 bool ApplyStoredValue(GenerationOptions& options, std::string_view key, std::string_view storedValue);
 
 }  // namespace tessivane::settings

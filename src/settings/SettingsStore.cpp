@@ -97,12 +97,13 @@ bool SettingsStore::WriteStored(std::string_view key, std::string_view stored) {
     return true;
 }
 
-void SettingsStore::BeginUpdate() {
+bool SettingsStore::BeginUpdate() {
     held_ = HeldWrites{};
     const std::string_view path = AsName(filePath_);
     if (!registryMode_ && !path.empty()) {
         held_->document = LoadIniDocument(*files_, platform::GbkToPath(path));
     }
+    return held_->document.has_value();
 }
 
 bool SettingsStore::CommitUpdate() {

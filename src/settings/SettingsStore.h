@@ -34,7 +34,7 @@ std::string TextAsRead(std::string_view stored);
 
 /// Keeps values in the INI file at filePath under the selected section. Every operation goes
 /// to the file afresh, so a change made by other means between two calls is seen; only
-/// between BeginUpdate and CommitUpdate are the writes held and stored in one step.
+/// between BeginUpdate and CommitUpdate is the file read once and the writes stored in one step.
 ///
 /// The registry mode exists for completeness: there is no registry on this platform, so in it
 /// every write gives false and every read gives its default.
@@ -83,10 +83,12 @@ public:
     /// extension, and ".ini".
     std::string DefaultIniPath(std::string_view baseName = {}) const;
 
-    /// Holds the writes that follow in memory until CommitUpdate, which replaces the file
-    /// once and whole; reads in between see the held writes. CommitUpdate is false when the
-    /// file could not be read or written, and then leaves it as it was.
-    void BeginUpdate();
+    /// Reads the file once and holds it: the reads and writes that follow see and change that
+    /// copy only, until CommitUpdate replaces the file once and whole (and not at all when
+    /// nothing was written). BeginUpdate is false when the file is there but cannot be read;
+    /// the reads then give their defaults. CommitUpdate is false when the file could not be
+    /// read or written, and then leaves it as it was.
+    bool BeginUpdate();
     bool CommitUpdate();
 
 private:

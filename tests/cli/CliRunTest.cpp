@@ -182,6 +182,22 @@ TEST_F(CliRunTest, FileNamesBeginningWithADashFollowTheSeparator) {
     EXPECT_EQ(run.out, "-x.txt\t-x\n---y.txt\t---y\n");
 }
 
+TEST_F(CliRunTest, SettingsWrittenByOtherToolsAreReadAndAnUnreadableFileStopsTheRun) {
+    const fs::path ini = root_ / "config" / platform::GbkToUtf8(G("程序配置.ini"));
+    Write("config/" + ini.filename().string(),
+          G("[基本配置]\r标题来源 = 0\r生成文件的扩展名： = 真\r扩展名 = \"html\"\r"));
+    const Outcome titles = Run({"--titles", Src("A.txt")});
+    EXPECT_EQ(titles.exitCode, 0) << titles.err;
+    EXPECT_EQ(titles.out, "A.html\tA\n");
+
+    fs::remove(ini);
+    fs::create_directory(ini);
+    const Outcome run = Run({"--titles", Src("A.txt")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "tessivane-cli: cannot read " + ini.string() + "\n");
+}
+
 // A typo in a file name must not pass unnoticed: the page is still written, the source named.
 TEST_F(CliRunTest, AnUnreadableSourceStillGetsItsPageAndIsNamed) {
     const fs::path site = root_ / "site";

@@ -120,6 +120,9 @@ const StoredCase kStoredCases[] = {
     {"生成文件的扩展名：", "真", [](const GenerationOptions& o) { EXPECT_TRUE(o.useExtension); }},
     {"分页", "", [](const GenerationOptions& o) { EXPECT_EQ(o.pageSize, ""); }},
     {"匹配式", "a┊*┊b", [](const GenerationOptions& o) { EXPECT_EQ(o.matchText, "a\r\nb"); }},
+    {"去掉首行", " 真\t", [](const GenerationOptions& o) { EXPECT_TRUE(o.dropFirstLine); }},
+    {"扩展名", " \"html\" ", [](const GenerationOptions& o) { EXPECT_EQ(o.extension, "html"); }},
+    {"替换式", "\" $1 \"", [](const GenerationOptions& o) { EXPECT_EQ(o.replaceText, " $1 "); }},
 };
 
 TEST_F(SavedSettingsTest, StoredValuesAreClampedAsTheControlsWouldHoldThem) {
@@ -137,6 +140,74 @@ TEST_F(SavedSettingsTest, StoredValuesAreClampedAsTheControlsWouldHoldThem) {
     }
     GenerationOptions options;
     EXPECT_FALSE(ApplyStoredValue(options, G("左边内容"), "x"));
+}
+
+// Every option away from its designed value, as Python's configparser, a hand edit or an old Mac
+// editor would write it: blanks around "=", quotes, LF or CR line ends.
+TEST_F(SavedSettingsTest, FilesOfOtherToolsLoadEveryOptionAndASaveKeepsThem) {
+    const char* lines[] = {
+        "[基本配置]",
+        "模板序号=3",
+        "标题来源=2",
+        "去掉首行=假",
+        "截取中间内容=假",
+        "截取为空时返回原内容=假",
+        "生成文件的扩展名：=真",
+        "扩展名=\"html\"",
+        "生成文章系统首页：=真",
+        "分页=20",
+        "目录过滤=*.htm",
+        "文件编码=1",
+        "替换标题=真",
+        "使用正则=假",
+        "匹配式=\" (.+)_ \"",
+        "替换式=$1",
+    };
+    const auto check = [](const GenerationOptions& o, const std::string& what) {
+        EXPECT_EQ(o.templateIndex, 3) << what;
+        EXPECT_EQ(o.titleSource, TitleSource::FirstLine) << what;
+        EXPECT_FALSE(o.dropFirstLine || o.cutBetween || o.keepWhenCutEmpty || o.useRegex) << what;
+        EXPECT_TRUE(o.useExtension && o.writeIndex && o.rewriteTitle) << what;
+        EXPECT_EQ(o.extension, "html") << what;
+        EXPECT_EQ(o.pageSize, "20") << what;
+        EXPECT_EQ(o.folderFilter, "*.htm") << what;
+        EXPECT_EQ(o.encoding, Encoding::Utf8) << what;
+        EXPECT_EQ(o.matchText, " (.+)_ ") << what;
+        EXPECT_EQ(o.replaceText, "$1") << what;
+    };
+    for (const std::string_view separator : {" = ", "=", "\t=  "}) {
+        for (const std::string_view lineEnd : {"\n", "\r", "\r\n"}) {
+            const std::string what = "separator \"" + std::string(separator) + "\", line end of " +
+                                     std::to_string(lineEnd.size()) + " bytes";
+            std::string file;
+            for (std::string line : lines) {
+                const std::size_t equals = line.find('=');
+                if (equals != std::string::npos) {
+                    line.replace(equals, 1, separator);
+                }
+                file += G(line.c_str()) + std::string(lineEnd);
+            }
+            Write(SettingsFilePath(folder_).filename(), file);
+            GenerationOptions loaded = DesignedOptions();
+            ASSERT_TRUE(LoadSettings(store_, folder_, loaded)) << what;
+            check(loaded, what);
+
+            ASSERT_TRUE(SaveSettings(store_, folder_, loaded)) << what;
+            GenerationOptions reloaded = DesignedOptions();
+            ASSERT_TRUE(LoadSettings(store_, folder_, reloaded)) << what;
+            check(reloaded, what + ", saved and loaded again");
+        }
+    }
+}
+
+TEST_F(SavedSettingsTest, AnUnreadableSettingsFileKeepsTheValuesAndSaysSo) {
+    std::filesystem::create_directory(SettingsFilePath(folder_));
+    GenerationOptions options = DesignedOptions();
+    options.pageSize = "7";
+    EXPECT_FALSE(LoadSettings(store_, folder_, options));
+    EXPECT_EQ(options.pageSize, "7");
+    EXPECT_FALSE(SaveSettings(store_, folder_, options));
+    EXPECT_TRUE(std::filesystem::is_directory(SettingsFilePath(folder_)));
 }
 
 TEST_F(SavedSettingsTest, EmptiedTemplateFilesBringBackTheDesignedTextAndZeroBytesEndATemplate) {
