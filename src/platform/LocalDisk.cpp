@@ -122,13 +122,23 @@ FileRead ReadOpenFile(int fd, std::uint64_t size, std::uint64_t cap) {
     std::size_t done = 0;
     while (true) {
         if (done == bytes.size()) {
-            if (done >= cap) {
-                char probe = 0;
-                const ssize_t more = ::read(fd, &probe, 1);
+            // One byte more tells the end from a file that grew, before the buffer grows: a
+            // buffer grown for nothing would double the memory of every whole read.
+            char probe = 0;
+            const ssize_t more = ::read(fd, &probe, 1);
+            if (more < 0 && errno == EINTR) {
+                continue;
+            }
+            if (more <= 0) {
                 return more == 0 ? FileRead{ReadStatus::Read, std::move(bytes)}
-                                 : FileRead{more < 0 ? ReadStatus::Unreadable : ReadStatus::TooLarge, {}};
+                                 : FileRead{ReadStatus::Unreadable, {}};
+            }
+            if (done >= cap) {
+                return {ReadStatus::TooLarge, {}};
             }
             bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(done + 65536, cap)));
+            bytes[done++] = probe;
+            continue;
         }
         const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (got < 0 && errno == EINTR) {

@@ -65,6 +65,12 @@ TEST_F(LocalDiskTest, ReplacementIsWholeAndLeavesNoTemporaryBehind) {
     EXPECT_EQ(entries, 1);
 }
 
+TEST_F(LocalDiskTest, AFileLongerThanItsMeasuredSizeIsReadWhole) {
+    const std::string status = Read("/proc/self/status");  // measured as 0 bytes long
+    EXPECT_TRUE(status.starts_with("Name:")) << status;
+    EXPECT_EQ(StatusOf("/proc/self/status", 3), ReadStatus::TooLarge);
+}
+
 TEST_F(LocalDiskTest, FolderCreationAndKinds) {
     EXPECT_TRUE(disk_.CreateFolder(dir_ / "a"));
     EXPECT_FALSE(disk_.CreateFolder(dir_ / "a"));
