@@ -32,6 +32,23 @@ bool IsEntryName(std::string_view name) {
            name.find('\0') == std::string_view::npos;
 }
 
+std::optional<fs::path> FileSystem::ReadLink(const fs::path&) {
+    return std::nullopt;
+}
+
+std::optional<fs::path> FileSystem::FollowLinks(const fs::path& path) {
+    constexpr int kMostLinks = 40;  // as many as the system follows in one path
+    fs::path name = path;
+    for (int links = 0; links <= kMostLinks; ++links) {
+        const std::optional<fs::path> target = ReadLink(name);
+        if (!target) {
+            return name;
+        }
+        name = target->is_absolute() ? *target : name.parent_path() / *target;
+    }
+    return std::nullopt;
+}
+
 std::optional<fs::path> AbsolutePath(const fs::path& path) {
     std::error_code error;
     fs::path absolute = fs::absolute(path, error);

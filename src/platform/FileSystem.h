@@ -90,6 +90,8 @@ public:
     virtual bool WriteFile(const std::filesystem::path& path, std::string_view bytes) = 0;
     /// Like WriteFile, but through a temporary file in the same folder that is renamed over the
     /// name, so a reader sees the old file or the new one; a failure leaves the old file as it was.
+    /// The new file keeps the old one's owner and mode (false when the owner cannot be kept); a
+    /// file that was not there gets the mode the umask leaves.
     virtual bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) = 0;
     /// A file to write piece by piece, put under the name as WriteFile puts it when it is closed.
     virtual std::unique_ptr<AppendFile> OpenForAppend(const std::filesystem::path& path) = 0;
@@ -100,9 +102,15 @@ public:
     virtual PathInfo Classify(const std::filesystem::path& path) = 0;
     /// Creates one folder level; its parent must exist.
     virtual bool CreateFolder(const std::filesystem::path& path) = 0;
+    /// What the symbolic link of that name points to, as the link holds it; nothing when the name
+    /// is no link. A file system without links needs no other answer.
+    virtual std::optional<std::filesystem::path> ReadLink(const std::filesystem::path& path);
 
     /// Creates every missing level of the folder; true when it is a folder afterwards.
     bool CreateFolders(const std::filesystem::path& folder);
+    /// The name that the links of this name lead to in the end, a name that does not exist
+    /// included; the name itself when it is no link. Nothing for a loop of links.
+    std::optional<std::filesystem::path> FollowLinks(const std::filesystem::path& path);
 };
 
 /// The path made absolute against the current folder; nothing when that folder is gone.

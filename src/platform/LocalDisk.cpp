@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/LocalDisk.h"
+#include "platform/ReplaceWholeFile.h"
 
 namespace tessivane::platform {
 namespace fs = std::filesystem;
@@ -258,23 +259,7 @@ public:
     }
 
     bool ReplaceFile(const fs::path& path, std::string_view bytes) override {
-        if (path.empty() || !path.has_filename()) {
-            return false;
-        }
-        std::string temporary = (path.parent_path() / ("." + path.filename().native() + ".XXXXXX")).native();
-        const int fd = ::mkstemp(temporary.data());
-        if (fd < 0) {
-            return false;
-        }
-        struct stat old {};
-        const mode_t mode = ::stat(path.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-        bool ok = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
-        ok = (::close(fd) == 0) && ok;
-        if (ok && ::rename(temporary.c_str(), path.c_str()) == 0) {
-            return true;
-        }
-        ::unlink(temporary.c_str());
-        return false;
+        return ReplaceWholeFile(path, bytes);
     }
 
     std::unique_ptr<AppendFile> OpenForAppend(const fs::path& path) override {
@@ -326,6 +311,15 @@ public:
     }
 
     bool CreateFolder(const fs::path& path) override { return ::mkdir(path.c_str(), 0777) == 0; }
+
+    std::optional<fs::path> ReadLink(const fs::path& path) override {
+        std::error_code error;
+        fs::path target = fs::read_symlink(path, error);
+        if (error) {
+            return std::nullopt;
+        }
+        return target;
+    }
 };
 
 }  // namespace

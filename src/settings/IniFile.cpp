@@ -10,8 +10,9 @@ std::optional<IniDocument> LoadIniDocument(platform::FileSystem& files, const st
     if (read.status == platform::ReadStatus::Read) {
         return IniDocument::FromBytes(std::move(read.bytes));
     }
-    // Nothing read from a name that is there: rewriting it would lose what it holds.
-    if (read.status != platform::ReadStatus::Missing || files.Classify(file).Exists()) {
+    // Nothing read from a file that is there: rewriting it would lose what it holds.
+    if (read.status != platform::ReadStatus::Missing ||
+        files.Classify(file).kind != platform::PathKind::Missing) {
         return std::nullopt;
     }
     return IniDocument();

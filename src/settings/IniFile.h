@@ -15,8 +15,8 @@ namespace tessivane::settings {
 std::string ReadIniValue(platform::FileSystem& files, const std::filesystem::path& file,
                          std::string_view section, std::string_view key, std::string_view defaultValue);
 
-/// The file as it stands, read once; an empty document when there is no file, nothing when it
-/// is there but cannot be read (a folder, no access).
+/// The file as it stands, read once; an empty document when there is no file (a link that leads
+/// nowhere included), nothing when it is there but cannot be read (a folder, no access).
 std::optional<IniDocument> LoadIniDocument(platform::FileSystem& files, const std::filesystem::path& file);
 
 /// Replaces the file whole with the document, through a temporary file, so that a write that

@@ -103,6 +103,10 @@ public:
 
     bool CreateFolder(const std::filesystem::path& path) override { return disk_.CreateFolder(path); }
 
+    std::optional<std::filesystem::path> ReadLink(const std::filesystem::path& path) override {
+        return disk_.ReadLink(path);
+    }
+
 private:
     // Notes the write and gives how many of its bytes still fit.
     std::size_t Take(const std::filesystem::path& path, std::size_t bytes) {

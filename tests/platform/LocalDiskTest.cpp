@@ -71,6 +71,27 @@ TEST_F(LocalDiskTest, AFileLongerThanItsMeasuredSizeIsReadWhole) {
     EXPECT_EQ(StatusOf("/proc/self/status", 3), ReadStatus::TooLarge);
 }
 
+TEST_F(LocalDiskTest, FollowingLinksLeadsToTheLastNameOfTheChain) {
+    ASSERT_TRUE(disk_.WriteFile(dir_ / "file", "x"));
+    fs::create_directory(dir_ / "sub");
+    fs::create_symlink(dir_ / "file", dir_ / "one");
+    fs::create_symlink("../one", dir_ / "sub" / "two");
+    fs::create_symlink(dir_ / "nowhere", dir_ / "dangling");
+    fs::create_symlink(dir_ / "loop2", dir_ / "loop1");
+    fs::create_symlink(dir_ / "loop1", dir_ / "loop2");
+    const std::pair<fs::path, std::optional<fs::path>> cases[] = {
+        {dir_ / "file", dir_ / "file"},        {dir_ / "missing", dir_ / "missing"},
+        {dir_ / "one", dir_ / "file"},         {dir_ / "sub" / "two", dir_ / "file"},
+        {dir_ / "dangling", dir_ / "nowhere"}, {dir_ / "loop1", std::nullopt},
+    };
+    for (const auto& [name, last] : cases) {
+        const std::optional<fs::path> followed = disk_.FollowLinks(name);
+        EXPECT_EQ(followed ? std::optional(fs::weakly_canonical(*followed)) : std::nullopt,
+                  last ? std::optional(fs::weakly_canonical(*last)) : std::nullopt)
+            << name;
+    }
+}
+
 TEST_F(LocalDiskTest, FolderCreationAndKinds) {
     EXPECT_TRUE(disk_.CreateFolder(dir_ / "a"));
     EXPECT_FALSE(disk_.CreateFolder(dir_ / "a"));

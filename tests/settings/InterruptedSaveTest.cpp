@@ -77,6 +77,15 @@ TEST_F(InterruptedSaveTest, KilledSavesLeaveTheOldOrTheNewFileWhole) {
         EXPECT_TRUE(settings == bytesA.settings || settings == bytesB.settings) << "round " << round;
         EXPECT_TRUE(template1 == bytesA.template1 || template1 == bytesB.template1) << "round " << round;
     }
+
+    // Whatever temporary a killed save left goes with the next save: the six files are all there is.
+    SaveAndRead(folder, stateA);
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+        ++files;
+    }
+    EXPECT_EQ(files, 6);
 }
 
 }  // namespace
