@@ -6,31 +6,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <optional>
-#include <random>
 #include <system_error>
 #include <utility>
 
 #include "platform/LocalDisk.h"
 #include "platform/ReplaceWholeFile.h"
+#include "platform/TemporaryFile.h"
 
 namespace tessivane::platform {
 namespace fs = std::filesystem;
 
 namespace {
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
 
 // A file being written for a name, under that name when nothing had it, else under a temporary
 // name beside it until it is complete.
@@ -40,22 +26,14 @@ struct PendingFile {
     fs::path temporary;  // empty when the file was created under the target name
 };
 
-// A name of its own beside `path`, created with the default permissions (the umask applies).
+// A locked temporary beside `path`, created with the default permissions (the umask applies).
 std::optional<PendingFile> CreateTemporaryBeside(const fs::path& path) {
-    thread_local std::mt19937_64 random{std::random_device{}()};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[17];
-        std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(random()));
-        fs::path temporary = path.parent_path() / ("." + path.filename().native() + "." + suffix);
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            return PendingFile{fd, path, std::move(temporary)};
-        }
-        if (errno != EEXIST) {
-            return std::nullopt;
-        }
+    fs::path temporary;
+    const int fd = CreateTemporary(path.parent_path(), TemporaryPrefix(path), temporary);
+    if (fd < 0) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return PendingFile{fd, path, std::move(temporary)};
 }
 
 // A new name costs no rename. An existing one is left alone until the new file is whole: a link
