@@ -1,6 +1,15 @@
 // Entry point of tessivane, the desktop window.
+#include <iostream>
+#include <string>
+#include <vector>
+
 #include "app/StartUp.h"
+#include "app/WindowCommandLine.h"
 
 int main(int argc, char** argv) {
+    // Answered before Qt starts, so that they need no display.
+    if (const auto status = tessivane::app::AnswerWithoutWindow({argv, argv + argc}, std::cout)) {
+        return *status;
+    }
     return tessivane::app::StartUp(argc, argv);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "cli/Sitemap.h"
+#include "tessivane/Version.h"
 
 namespace tessivane::cli {
 namespace {
@@ -19,6 +20,8 @@ struct RawOptions {
 };
 
 void AddOptions(CLI::App& app, CliArguments& args, RawOptions& raw) {
+    // First, so that its answer comes before any other option's value is checked.
+    app.set_version_flag("--version", "tessivane-cli " + std::string(kVersion), "Print the version and exit");
     app.add_option("files", args.files, "Article files, in page order");
     app.add_option("--folder", args.folder, "Every file of DIR that matches the folder filter")
         ->check(CLI::ExistingDirectory);
@@ -120,6 +123,9 @@ ParsedArguments ParseArguments(const std::vector<std::string>& argv, std::ostrea
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
         out << app.help();
+        return {std::nullopt, kExitDone};
+    } catch (const CLI::CallForVersion& version) {
+        out << version.what() << "\n";
         return {std::nullopt, kExitDone};
     } catch (const CLI::ParseError& error) {
         err << "tessivane-cli: " << OneLine(error.what()) << "\n";

@@ -43,8 +43,8 @@ struct ParsedArguments {
     int exitCode = kExitDone;
 };
 
-/// Parses argv; on --help prints the usage and ends with kExitDone, on a bad usage prints one
-/// line to err and ends with kExitUsage.
+/// Parses argv; on --help prints the usage and on --version the version and ends with kExitDone,
+/// on a bad usage prints one line to err and ends with kExitUsage.
 ParsedArguments ParseArguments(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err);
 
 }  // namespace tessivane::cli

@@ -15,6 +15,7 @@
 #include "fakes/TempFolder.h"
 #include "platform/CodePage.h"
 #include "platform/StopSignals.h"
+#include "tessivane/Version.h"
 
 namespace tessivane::cli {
 namespace {
@@ -173,6 +174,20 @@ TEST_F(CliRunTest, ExitCodes) {
         // One line of message, whatever the user typed.
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.what << ": " << run.err;
         EXPECT_TRUE(run.err.ends_with('\n')) << c.what;
+    }
+}
+
+TEST_F(CliRunTest, VersionIsPrintedBeforeAnyOtherOptionIsLookedAt) {
+    const std::string version = "tessivane-cli " + std::string(kVersion) + "\n";
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--version"},
+             {"--folder", "/nonexistent/tessivane", "--version"},
+             {"--template", "9", "--version", "x.txt"},
+         }) {
+        const Outcome run = Run(args);
+        EXPECT_EQ(run.exitCode, 0) << args.front();
+        EXPECT_EQ(run.out, version) << args.front();
+        EXPECT_EQ(run.err, "") << args.front();
     }
 }
 
