@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <system_error>
 
@@ -31,6 +32,16 @@ fs::path UserConfigFolder() {
 
 bool FolderIsWritable(const fs::path& folder) {
     return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+bool IsSystemFolder(const fs::path& folder) {
+    const fs::path normal = folder.lexically_normal();
+    for (const fs::path& root : {fs::path("/usr"), fs::path("/opt")}) {
+        if (std::mismatch(root.begin(), root.end(), normal.begin(), normal.end()).first == root.end()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace tessivane::platform

@@ -18,4 +18,8 @@ std::filesystem::path UserConfigFolder();
 /// True when a file can be created in the folder.
 bool FolderIsWritable(const std::filesystem::path& folder);
 
+/// True for /usr, /opt and every folder below them: the system's installed software, which the
+/// program never writes into, even when it may (run by the superuser).
+bool IsSystemFolder(const std::filesystem::path& folder);
+
 }  // namespace tessivane::platform

@@ -25,7 +25,8 @@ std::filesystem::path TemplateFilePath(const std::filesystem::path& folder, int 
 
 std::filesystem::path DefaultSettingsFolder() {
     std::filesystem::path programFolder = platform::ProgramFolder();
-    if (platform::FolderIsWritable(programFolder)) {
+    // Installed in /usr/bin the settings stay per user, even for the superuser, who could write there.
+    if (platform::FolderIsWritable(programFolder) && !platform::IsSystemFolder(programFolder)) {
         return programFolder;
     }
     std::filesystem::path userFolder = platform::UserConfigFolder();

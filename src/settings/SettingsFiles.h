@@ -20,8 +20,8 @@ std::filesystem::path SettingsFilePath(const std::filesystem::path& folder);
 /// 模板1..模板5 in the folder.
 std::filesystem::path TemplateFilePath(const std::filesystem::path& folder, int number);
 
-/// The folder the settings live in: the program's own folder when it can be written,
-/// otherwise the per-user configuration folder.
+/// The folder the settings live in: the program's own folder when it can be written and is not
+/// a system folder (/usr/bin), otherwise the per-user configuration folder.
 std::filesystem::path DefaultSettingsFolder();
 
 /// The file's text up to its first zero byte, or current when the file is missing or empty.
