@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   fonts-arphic-uming
   clang-format clang-tidy clang valgrind time libclang-rt-14-dev xvfb xauth
+  dpkg-dev fakeroot file librsvg2-bin groff-base man-db lintian appstream desktop-file-utils
 )
 
 missing=()
