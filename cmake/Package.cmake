@@ -1,4 +1,4 @@
-# The Debian package, made by CPack from the install rules: cpack --preset deb (or dev), or
+# The Debian package, made by CPack from the install rules: cpack --preset package (or dev), or
 # cmake --workflow --preset deb. Its Depends are what dpkg-shlibdeps finds plus the CJK font.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tessivane)
