@@ -13,7 +13,7 @@ namespace tessivane::engine {
 class NoRepeatPicker {
 public:
     /// Empties the bag; the next draw refills it.
-    void Reset() { pool_.clear(); }
+    void Reset() { left_ = 0; }
     /// The next number of the bag for lo..hi; 0 when the range is empty. The bag is refilled
     /// only when it ran empty, whatever range is asked for.
     int Draw(int lo, int hi);
@@ -21,7 +21,16 @@ public:
     void UseFixedSeed(std::uint64_t seed);
 
 private:
-    std::vector<int> pool_;
+    void Fill(int lo, int hi);
+    /// Takes the k-th smallest number left (k from 1) out of the bag.
+    int Take(std::size_t k);
+
+    // The bag holds numbers of first_ .. first_ + size - 1, in increasing order as filled; a
+    // Fenwick tree counts those left, so the k-th one left is found, and taken out, in log time
+    // where moving up the numbers behind it took time in the size of the bag.
+    int first_ = 0;
+    std::size_t left_ = 0;
+    std::vector<std::uint32_t> tree_;  // 1-based
     std::mt19937_64 generator_;
     bool fixedSeed_ = false;
 };

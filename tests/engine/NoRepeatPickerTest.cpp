@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <vector>
+
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -68,6 +71,53 @@ TEST(DrawBelowTest, DependsOnlyOnTheRawGeneratorOutput) {
     EXPECT_EQ(DrawBelow(again, 1), 0U);
     for (int i = 0; i < 1000; ++i) {
         EXPECT_LT(DrawBelow(generator, 3), 3U);
+    }
+}
+
+// The bag as the plain list it stands for: filled in increasing order, the drawn position taken
+// out and the numbers behind it moved up. The picker must draw exactly what it draws.
+class ListBag {
+public:
+    explicit ListBag(std::uint64_t seed) { generator_.seed(seed); }
+    void Reset() { pool_.clear(); }
+    int Draw(int lo, int hi) {
+        if (pool_.empty()) {
+            for (int number = lo; number <= hi; ++number) {
+                pool_.push_back(number);
+            }
+        }
+        if (pool_.empty()) {
+            return 0;
+        }
+        const auto position = static_cast<std::ptrdiff_t>(DrawBelow(generator_, pool_.size()));
+        const int number = pool_[static_cast<std::size_t>(position)];
+        pool_.erase(pool_.begin() + position);
+        return number;
+    }
+
+private:
+    std::vector<int> pool_;
+    std::mt19937_64 generator_;
+};
+
+TEST(NoRepeatPickerTest, DrawsWhatThePlainListDraws) {
+    NoRepeatPicker picker;
+    picker.UseFixedSeed(99);
+    ListBag bag(99);
+    const struct {
+        int lo, hi, draws;
+        bool reset;
+    } steps[] = {{1, 1000, 2500, false}, {5, 9, 3, false},   {5, 9, 7, true},       {1, 1, 3, false},
+                 {3, 2, 2, true},        {-4, 4, 20, false}, {1, 1023, 1024, true}, {1, 1024, 3000, false}};
+    for (const auto& step : steps) {
+        if (step.reset) {
+            picker.Reset();
+            bag.Reset();
+        }
+        for (int i = 0; i < step.draws; ++i) {
+            ASSERT_EQ(picker.Draw(step.lo, step.hi), bag.Draw(step.lo, step.hi))
+                << step.lo << ".." << step.hi << " #" << i;
+        }
     }
 }
 
