@@ -10,6 +10,7 @@
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace tessivane::platform {
@@ -130,6 +131,11 @@ std::u16string Composed(std::u16string_view text) {
     return out;
 }
 
+// ASCII is the same text in GBK and UTF-8, and most file names are ASCII.
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 }  // namespace
 
 std::u16string GbkToUtf16(std::string_view gbk) {
@@ -209,10 +215,16 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
 }
 
 std::string GbkToUtf8(std::string_view gbk) {
+    if (IsAscii(gbk)) {
+        return std::string(gbk);
+    }
     return Utf16ToUtf8(GbkToUtf16(gbk));
 }
 
 std::string Utf8ToGbk(std::string_view utf8) {
+    if (IsAscii(utf8)) {
+        return std::string(utf8);
+    }
     return Utf16ToGbk(Utf8ToUtf16(utf8));
 }
 

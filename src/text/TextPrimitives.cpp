@@ -48,11 +48,13 @@ Pos FindBackward(std::string_view text, std::string_view needle, Pos limit, bool
 
 namespace {
 
-// The result's exact length, so that a long replacement (a whole body) is copied once and the
-// result takes no more memory than it needs.
+// Long replacements are counted in first, so that a whole body is copied once and the result takes
+// no more memory than it needs; short ones let the result grow as it goes.
+constexpr std::size_t kCountedReplacement = 4096;
+
 std::size_t SubstitutedSize(std::string_view text, std::string_view find, std::string_view replacement,
                             Pos maxCount, bool matchCase) {
-    if (replacement.size() <= find.size()) {
+    if (replacement.size() <= find.size() || replacement.size() < kCountedReplacement) {
         return text.size();
     }
     detail::ForwardScanner scanner(text, find, !matchCase, 0);

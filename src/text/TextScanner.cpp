@@ -27,14 +27,29 @@ std::size_t ForwardScanner::ByteFinder::Find(std::string_view text, std::size_t 
     return at;
 }
 
+namespace {
+
+// Folding changes letters alone, and only into letters: a needle without one matches folded
+// exactly where it matches as it is.
+bool HasAsciiLetter(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return FoldAscii(c) != c || (c >= 'a' && c <= 'z'); });
+}
+
+}  // namespace
+
 ForwardScanner::ForwardScanner(std::string_view text, std::string_view needle, bool ignoreCase,
                                std::size_t start)
-    : text_(text), needle_(needle), ignoreCase_(ignoreCase), resume_(start), knownStart_(start) {
+    : text_(text),
+      needle_(needle),
+      ignoreCase_(ignoreCase && HasAsciiLetter(needle)),
+      resume_(start),
+      knownStart_(start) {
     const char first = needle.front();
-    lower_.byte = ignoreCase ? FoldAscii(first) : first;
+    lower_.byte = ignoreCase_ ? FoldAscii(first) : first;
     lower_.active = true;
     // Ignoring case, a letter may stand in either case; both are looked for with memchr.
-    if (ignoreCase && lower_.byte >= 'a' && lower_.byte <= 'z') {
+    if (ignoreCase_ && lower_.byte >= 'a' && lower_.byte <= 'z') {
         upper_.byte = static_cast<char>(lower_.byte - 'a' + 'A');
         upper_.active = true;
     }
