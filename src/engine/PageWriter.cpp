@@ -22,6 +22,7 @@ PageWriter::~PageWriter() {
     if (!writer_.joinable()) {
         return;
     }
+    Hand();
     {
         const std::lock_guard<std::mutex> lock(mutex_);
         stopping_ = true;
@@ -43,18 +44,45 @@ void PageWriter::Queue(Job job) {
         Record(!job.path.empty() && files_.WriteFile(job.path, job.page), job.name);
         return;
     }
+    batchBytes_ += job.page.size();
+    batch_.push_back(std::move(job));
+    if (batch_.size() >= kBatchPages || batchBytes_ >= kQueuedBytes / 4) {
+        Hand();
+    }
+}
+
+void PageWriter::Hand() {
+    if (batch_.empty()) {
+        return;
+    }
+    bool wake = false;
     {
         std::unique_lock<std::mutex> lock(mutex_);
-        jobDone_.wait(lock, [this] { return queue_.size() < kQueuedPages; });
-        queue_.push_back(std::move(job));
-        ++pending_;
+        callerWaits_ = true;
+        jobDone_.wait(lock, [this] {
+            return queue_.empty() || (queue_.size() < kQueuedPages && queuedBytes_ < kQueuedBytes);
+        });
+        callerWaits_ = false;
+        pending_ += batch_.size();
+        queuedBytes_ += batchBytes_;
+        for (Job& job : batch_) {
+            queue_.push_back(std::move(job));
+        }
+        wake = writerWaits_;
     }
-    jobQueued_.notify_one();
+    batch_.clear();
+    batchBytes_ = 0;
+    if (wake) {
+        jobQueued_.notify_one();
+    }
 }
 
 PageTally PageWriter::Collect() {
+    Hand();
     std::unique_lock<std::mutex> lock(mutex_);
+    callerWaits_ = true;
     jobDone_.wait(lock, [this] { return pending_ == 0; });
+    callerWaits_ = false;
     return std::exchange(tally_, PageTally{});
 }
 
@@ -75,19 +103,30 @@ void PageWriter::WriterLoop() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         // Stopping waits for the queue to empty: every page handed over is written.
+        writerWaits_ = true;
         jobQueued_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        writerWaits_ = false;
         if (queue_.empty()) {
             return;
         }
-        Job job = std::move(queue_.front());
-        queue_.pop_front();
+        std::deque<Job> jobs;
+        jobs.swap(queue_);
+        queuedBytes_ = 0;
+        if (callerWaits_) {
+            jobDone_.notify_one();  // room in the queue
+        }
         lock.unlock();
-        jobDone_.notify_one();
-        const bool written = !job.path.empty() && files_.WriteFile(job.path, job.page);
+        std::vector<bool> written;
+        written.reserve(jobs.size());
+        for (const Job& job : jobs) {
+            written.push_back(!job.path.empty() && files_.WriteFile(job.path, job.page));
+        }
         lock.lock();
-        Record(written, job.name);
-        --pending_;
-        if (pending_ == 0) {
+        for (std::size_t i = 0; i < jobs.size(); ++i) {
+            Record(written[i], jobs[i].name);
+        }
+        pending_ -= jobs.size();
+        if (pending_ == 0 && callerWaits_) {
             jobDone_.notify_one();
         }
     }

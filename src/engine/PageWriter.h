@@ -22,12 +22,16 @@ struct PageTally {
     std::vector<bool> outcomes;            // each page in the order handed over: written or not
 };
 
-/// In the background, a queue of at most kQueuedPages pages feeds one writer thread, so the
-/// caller reads and fills the next pages while the kernel creates the previous ones; a full
-/// queue makes Write wait. Otherwise Write writes before it returns.
+/// In the background, one writer thread writes the pages handed over, so the caller reads and
+/// fills the next pages while the kernel creates the previous ones. Pages go over in batches of
+/// kBatchPages (a large page at once): every hand-over between threads costs a system call on a
+/// busy machine. At most kQueuedPages pages, or kQueuedBytes bytes, wait; beyond that Write
+/// waits. Otherwise Write writes before it returns.
 class PageWriter {
 public:
+    static constexpr std::size_t kBatchPages = 8;
     static constexpr std::size_t kQueuedPages = 32;
+    static constexpr std::size_t kQueuedBytes = std::size_t{16} << 20;
 
     /// Keeps the first `namesKept` names of failed pages. Without a thread to be had, the
     /// pages are written at once.
@@ -53,6 +57,8 @@ private:
     };
 
     void Queue(Job job);
+    /// Hands the batch to the writer thread.
+    void Hand();
 
     void Record(bool written, std::string& name);
     void WriterLoop();
@@ -63,9 +69,15 @@ private:
     std::mutex mutex_;
     std::condition_variable jobQueued_;
     std::condition_variable jobDone_;
+    std::vector<Job> batch_;  // the caller's, not yet handed over
+    std::size_t batchBytes_ = 0;
     std::deque<Job> queue_;
+    std::size_t queuedBytes_ = 0;
     std::size_t pending_ = 0;  // queued or being written
     bool stopping_ = false;
+    // Wakes go only to a thread that sleeps.
+    bool writerWaits_ = false;
+    bool callerWaits_ = false;
     std::thread writer_;  // not joinable when pages are written at once
 };
 
