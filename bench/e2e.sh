@@ -16,6 +16,7 @@ measure() {  # prints "seconds peak_kb" of the command: the fastest run, the lar
     local output=${*: -1}
     for ((i = 0; i < repeat; i++)); do
         rm -rf "$output"
+        sync  # the removal's writes must not fall into the run
         /usr/bin/time -f '%e %M' -o "$work/time" "$@" >/dev/null
         cat "$work/time"
     done | sort -n | awk 'NR == 1 { s = $1 } $2 > kb { kb = $2 } END { print s, kb }'
