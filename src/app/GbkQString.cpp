@@ -2,6 +2,7 @@
 #include "app/GbkQString.h"
 
 #include <QFile>
+#include <algorithm>
 
 #include "platform/CodePage.h"
 
@@ -13,6 +14,14 @@ QString FromGbk(std::string_view gbk) {
 
 std::string ToGbk(const QString& text) {
     return platform::Utf16ToGbk(text.toStdU16String());
+}
+
+QString GbkForm(const QString& text) {
+    // ASCII is its own GBK form; typing it needs no trip through the code page.
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+        return text;
+    }
+    return FromGbk(ToGbk(text));
 }
 
 std::filesystem::path ToPath(const QString& path) {

@@ -11,6 +11,9 @@ namespace tessivane::app {
 QString FromGbk(std::string_view gbk);
 std::string ToGbk(const QString& text);
 
+/// The text as its GBK form gives it back: what saving it and loading it again would show.
+QString GbkForm(const QString& text);
+
 /// A path the file dialogs gave, in the file system's own encoding.
 std::filesystem::path ToPath(const QString& path);
 QString FromPath(const std::filesystem::path& path);

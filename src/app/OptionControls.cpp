@@ -9,6 +9,7 @@
 #include "app/ControlNames.h"
 #include "app/ControlTable.h"
 #include "app/DigitKeyFilter.h"
+#include "app/GbkInput.h"
 #include "app/ImportCaptions.h"
 #include "app/OptionValues.h"
 #include "app/TemplateTabs.h"
@@ -80,6 +81,9 @@ OptionControls CreateOptionControls(QWidget* window) {
     const OptionControls controls(*window);
     const settings::GenerationOptions initial;
     for (const settings::OptionRow& row : settings::kOptionRows) {
+        if (row.kind == settings::ControlKind::EditBox) {
+            KeepGbkForm(controls.EditBox(row.id));
+        }
         if (row.kind != settings::ControlKind::Tabs) {
             ShowOption(controls, row.id, engine::ValueOf(initial, row.id));
         }

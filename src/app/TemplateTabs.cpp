@@ -9,6 +9,7 @@
 #include "app/ControlNames.h"
 #include "app/ControlTable.h"
 #include "app/GbkQString.h"
+#include "app/TemplateBox.h"
 
 namespace tessivane::app {
 using namespace Qt::StringLiterals;
@@ -29,7 +30,7 @@ void HideInactiveSelection(QPlainTextEdit* box) {
 }
 
 QPlainTextEdit* CreateBox(QWidget* parent, int index) {
-    auto* box = new QPlainTextEdit(parent);
+    auto* box = new TemplateBox(parent);
     box->setObjectName(names::kTemplateBoxes[index].toString());
     box->setGeometry(kBoxPlace);
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -3,15 +3,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QString>
 #include <QWidget>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "ScriptedDialogs.h"
 #include "app/AppObjects.h"
 #include "app/MainWindow.h"
 #include "fakes/TempFolder.h"
+
+// Failed comparisons show the text rather than its code units.
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace tessivane::app::testing {
 using namespace Qt::StringLiterals;
