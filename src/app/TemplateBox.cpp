@@ -1,4 +1,5 @@
-// A template box: a multi-line edit whose text is always in the form saving gives back.
+// A template box: a multi-line edit whose text is always in the form saving gives back, and out of
+// which Ctrl+Tab and Ctrl+Shift+Tab lead, since Tab itself types a tab.
 #include "app/TemplateBox.h"
 
 #include <QInputMethodEvent>
@@ -8,10 +9,26 @@
 #include "app/GbkInput.h"
 
 namespace tessivane::app {
+namespace {
+
+bool IsControlTab(const QKeyEvent& event) {
+    return (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) &&
+           event.modifiers().testFlag(Qt::ControlModifier);
+}
+
+}  // namespace
 
 TemplateBox::TemplateBox(QWidget* parent) : QPlainTextEdit(parent) {}
 
 void TemplateBox::keyPressEvent(QKeyEvent* event) {
+    if (IsControlTab(*event)) {
+        const bool forward = event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier);
+        // Only while Tab changes the focus does QPlainTextEdit hand it to the window's focus chain.
+        setTabChangesFocus(true);
+        focusNextPrevChild(forward);
+        setTabChangesFocus(false);
+        return;
+    }
     if (const std::unique_ptr<QKeyEvent> converted = InForm(*event, TemplateForm)) {
         QPlainTextEdit::keyPressEvent(converted.get());
         event->setAccepted(converted->isAccepted());

@@ -1,8 +1,9 @@
-// The template editor: five tabs, each showing one multi-line template box and nothing else.
+// The template editor: five tabs, each showing one multi-line template box and nothing else;
+// Ctrl+PageDown and Ctrl+PageUp switch the tab, and the keys follow the shown box.
 #include "app/TemplateTabs.h"
 
 #include <QFrame>
-#include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTabBar>
 #include <algorithm>
 
@@ -62,6 +63,8 @@ TemplateTabs::TemplateTabs(QWidget* parent) : QWidget(parent), bar_(new QTabBar(
     bar_->raise();
     connect(bar_, &QTabBar::currentChanged, this, [this](int index) { ShowOnly(index); });
     ShowOnly(0);
+    AddTabKey(Qt::CTRL | Qt::Key_PageDown, 1);
+    AddTabKey(Qt::CTRL | Qt::Key_PageUp, -1);
 }
 
 int TemplateTabs::currentIndex() const {
@@ -90,10 +93,28 @@ void TemplateTabs::SetTemplateText(int index, std::string_view gbk) {
     box(index)->setPlainText(text.replace(u"\r\n"_s, u"\n"_s));
 }
 
+// A hidden box keeps the keyboard focus it had (an editable QPlainTextEdit does not hand it on),
+// so the keys would edit a template the user cannot see: the shown box takes the focus first,
+// unless the tab bar holds it, so that the arrow keys go on switching tabs.
 void TemplateTabs::ShowOnly(int index) {
-    for (int i = 0; i < kCount; ++i) {
-        boxes_[static_cast<std::size_t>(i)]->setVisible(i == index);
+    QPlainTextEdit* shown = box(index);
+    shown->setVisible(true);
+    if (!bar_->hasFocus()) {
+        shown->setFocus(Qt::OtherFocusReason);
     }
+    for (QPlainTextEdit* other : boxes_) {
+        if (other != shown) {
+            other->setVisible(false);
+        }
+    }
+}
+
+// Anywhere in the window, as in a tabbed dialog; the tabs run round.
+void TemplateTabs::AddTabKey(QKeyCombination key, int step) {
+    auto* shortcut = new QShortcut(QKeySequence(key), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this,
+            [this, step] { setCurrentIndex((currentIndex() + step + kCount) % kCount); });
 }
 
 }  // namespace tessivane::app

@@ -1,4 +1,5 @@
-// The template editor: five tabs, each showing one multi-line template box and nothing else.
+// The template editor: five tabs, each showing one multi-line template box and nothing else;
+// Ctrl+PageDown and Ctrl+PageUp switch the tab, and the keys follow the shown box.
 #pragma once
 
 #include <QWidget>
@@ -31,9 +32,12 @@ public:
 
 private:
     void ShowOnly(int index);
+    void AddTabKey(QKeyCombination key, int step);
 
     QTabBar* bar_;
     std::array<QPlainTextEdit*, kCount> boxes_{};
+    std::array<std::string, kCount> loaded_{};   // the bytes each box was last loaded from
+    std::array<QString, kCount> loadedShown_{};  // and the text they showed
 };
 
 }  // namespace tessivane::app
