@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "app/CheckBoxAccessibility.h"
 #include "app/ControlNames.h"
 #include "app/ControlTable.h"
 #include "app/EnablingRules.h"
@@ -43,6 +44,7 @@ void CenterOnScreen(QWidget& window) {
 }  // namespace
 
 MainWindow::MainWindow(AppObjects& objects, Dialogs& dialogs) : objects_(objects), dialogs_(dialogs) {
+    InstallCheckBoxAccessibility();
     SetUpWindow();
     CreateControls();
     ConnectCommands();

@@ -1,4 +1,5 @@
 // The five enabling rules: the states at start-up and after the user changes a control.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -79,6 +80,32 @@ TEST_F(EnablingRulesTest, EachClickOnACheckBoxSwitchesItsDependentsTogetherAndKe
         }
     }
     EXPECT_EQ(Find<QLineEdit>(u"编辑框左边内容")->text(), u"<body>");
+}
+
+// A screen reader ticks a check box through its accessibility action, without a mouse click.
+TEST_F(EnablingRulesTest, ACheckBoxTickedByAScreenReaderSwitchesItsDependentsToo) {
+    OpenWindow();
+    for (const CheckBoxRule& rule : kCheckBoxRules) {
+        SCOPED_TRACE(rule.box.toString().toStdString());
+        auto* box = Find<QCheckBox>(rule.box);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+        ASSERT_NE(accessible, nullptr);
+        QAccessibleActionInterface* actions = accessible->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::CheckBox);
+        EXPECT_EQ(accessible->text(QAccessible::Name), box->text());
+        EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        for (int toggle = 0; toggle < 2; ++toggle) {
+            const bool before = box->isChecked();
+            actions->doAction(QAccessibleActionInterface::toggleAction());
+            ASSERT_NE(box->isChecked(), before);
+            EXPECT_EQ(accessible->state().checked, box->isChecked());
+            for (QStringView dependent : rule.dependents) {
+                EXPECT_EQ(Find(dependent)->isEnabled(), box->isChecked())
+                    << dependent.toString().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(EnablingRulesTest, OnlyTheFirstLineItemEnablesDropFirstLine) {
