@@ -1,54 +1,51 @@
 // The dialogs of the running program: message boxes, the file dialogs and the desktop's launcher.
 #include "app/QtDialogs.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
-#include <QMessageBox>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "app/MessageDialog.h"
 
 namespace tessivane::app {
 using namespace Qt::StringLiterals;
-namespace {
 
-constexpr QStringView kCaption = u"信息：";
-
-// Texts of the engine break their lines with CR LF; a message box wants LF alone.
-QString DisplayText(const QString& text) {
-    QString display = text;
-    return display.replace(u"\r\n"_s, u"\n"_s);
+bool InstallChineseQtTexts() {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (!translator->load(u"qtbase_zh_CN"_s, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }
-
-// No owner window: the box is modal to the whole program.
-int ShowBox(const QString& text, QMessageBox::StandardButtons buttons,
-            QMessageBox::StandardButton defaultButton) {
-    QMessageBox box(QMessageBox::NoIcon, kCaption.toString(), DisplayText(text), buttons);
-    box.setWindowModality(Qt::ApplicationModal);
-    box.setDefaultButton(defaultButton);
-    return box.exec();
-}
-
-}  // namespace
 
 void QtDialogs::ShowMessage(const QString& text) {
-    ShowBox(text, QMessageBox::Ok, QMessageBox::Ok);
+    MessageDialog(text, QDialogButtonBox::Ok).Ask();
 }
 
 engine::ReportAnswer QtDialogs::AskYesNoCancel(const QString& text) {
-    switch (ShowBox(text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes)) {
-        case QMessageBox::Yes:
+    MessageDialog box(text, QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
+    switch (box.Ask()) {
+        case QDialogButtonBox::Yes:
             return engine::ReportAnswer::Yes;
-        case QMessageBox::No:
+        case QDialogButtonBox::No:
             return engine::ReportAnswer::No;
         default:
             return engine::ReportAnswer::Cancel;
     }
 }
 
+// Qt's own dialogs, which speak the program's language whatever the desktop's.
 QStringList QtDialogs::OpenFiles(const QString& title, const QString& filter) {
-    return QFileDialog::getOpenFileNames(nullptr, title, QString(), filter);
+    return QFileDialog::getOpenFileNames(nullptr, title, QString(), filter, nullptr,
+                                         QFileDialog::DontUseNativeDialog);
 }
 
 QString QtDialogs::ChooseFolder(const QString& title) {
-    return QFileDialog::getExistingDirectory(nullptr, title, QString(), QFileDialog::ShowDirsOnly);
+    return QFileDialog::getExistingDirectory(nullptr, title, QString(),
+                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
 }
 
 void QtDialogs::OpenAddress(const QUrl& address) {

@@ -5,6 +5,10 @@
 
 namespace tessivane::app {
 
+/// Qt's own texts (the file dialogs' labels and buttons, the edit boxes' menus) in Chinese,
+/// whatever the system's language; false when Qt's Chinese translation is not installed.
+bool InstallChineseQtTexts();
+
 class QtDialogs final : public Dialogs {
 public:
     void ShowMessage(const QString& text) override;

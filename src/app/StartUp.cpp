@@ -27,6 +27,7 @@ private:
 
 int StartUp(int argc, char** argv) {
     QApplication application(argc, argv);
+    InstallChineseQtTexts();
     AppObjects objects;
     CreateAppObjects(objects, settings::DefaultSettingsFolder());
     const ShutDownAtEnd shutDown(objects);
