@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include "app/MessageDialog.h"
+#include "app/OpenFilesDialog.h"
 
 namespace tessivane::app {
 using namespace Qt::StringLiterals;
@@ -37,12 +38,15 @@ engine::ReportAnswer QtDialogs::AskYesNoCancel(const QString& text) {
     }
 }
 
-// Qt's own dialogs, which speak the program's language whatever the desktop's.
 QStringList QtDialogs::OpenFiles(const QString& title, const QString& filter) {
-    return QFileDialog::getOpenFileNames(nullptr, title, QString(), filter, nullptr,
-                                         QFileDialog::DontUseNativeDialog);
+    OpenFilesDialog dialog(title, filter);
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    return dialog.chosenFiles();
 }
 
+// Qt's own dialog, which speaks the program's language whatever the desktop's.
 QString QtDialogs::ChooseFolder(const QString& title) {
     return QFileDialog::getExistingDirectory(nullptr, title, QString(),
                                              QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);

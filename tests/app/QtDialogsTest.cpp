@@ -1,10 +1,13 @@
-// The program's own dialogs: message boxes in Chinese that keep each line whole, and Qt's dialogs
-// in Chinese.
+// The program's own dialogs: message boxes in Chinese that keep each line whole, Qt's dialogs in
+// Chinese, and an open-file dialog that takes every typed name.
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -13,10 +16,13 @@
 #include "WindowFixture.h"
 #include "app/GbkQString.h"
 #include "app/MessageDialog.h"
+#include "app/OpenFilesDialog.h"
 #include "app/QtDialogs.h"
 
 namespace tessivane::app::testing {
 namespace {
+
+namespace fs = std::filesystem;
 
 // Runs action on the modal dialog of the kind as soon as it shows, while its own loop runs; the
 // watch ends with the returned timer.
@@ -137,6 +143,91 @@ TEST(QtTranslationsTest, QtsOwnDialogsSpeakChinese) {
     EXPECT_EQ(ButtonWithText(&dialog, u"&Open"), nullptr);
     EXPECT_EQ(ButtonWithText(&dialog, u"Cancel"), nullptr);
     EXPECT_NE(ButtonWithText(&dialog, u"取消"), nullptr);
+}
+
+class OpenFilesDialogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"第一篇_测试.txt", "third.html", "a.txt"}) {
+            tessivane::testing::WriteBytes(Path(name), "text");
+        }
+        fs::create_directories(Path("sub"));
+    }
+
+    fs::path Path(const char* name) const { return folder_.path() / fs::u8path(name); }
+    QString Full(const char* name) const { return FromPath(Path(name)); }
+
+    // Shown and listed, as the user sees it: the htm filter leaves third.html and sub.
+    void Open() {
+        dialog_ = std::make_unique<OpenFilesDialog>(
+            u"请选择文件："_s, u"htm;html文件 (*.htm *.html);;txt文件 (*.txt);;全部文件 (*)"_s);
+        dialog_->setDirectory(FromPath(folder_.path()));
+        dialog_->show();
+        const auto* model = dialog_->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return model->rowCount(model->index(dialog_->directory().path())) == 2; }));
+    }
+
+    void TypeNames(const QString& names) {
+        dialog_->findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(names);
+    }
+    QPushButton* OpenButton() {
+        return dialog_->findChild<QDialogButtonBox*>(u"buttonBox"_s)->button(QDialogButtonBox::Open);
+    }
+
+    tessivane::testing::TempFolder folder_;
+    std::unique_ptr<OpenFilesDialog> dialog_;
+};
+
+struct TypedCase {
+    QStringView typed;
+    std::vector<const char*> chosen;
+};
+
+const TypedCase kTypedCases[] = {
+    {u"\"第一篇_测试.txt\" \"third.html\"", {"第一篇_测试.txt", "third.html"}},
+    {u"\"third.html\" \"第一篇_测试.txt\" \"a.txt\"", {"third.html", "第一篇_测试.txt", "a.txt"}},
+    {u"a.txt", {"a.txt"}},
+    {u"\"a.txt\"", {"a.txt"}},
+};
+
+TEST_F(OpenFilesDialogTest, EveryTypedNameOfAnExistingFileIsChosenInTheTypedOrder) {
+    for (const TypedCase& c : kTypedCases) {
+        SCOPED_TRACE(c.typed.toString().toStdString());
+        Open();
+        TypeNames(c.typed.toString());
+        EXPECT_TRUE(OpenButton()->isEnabled());
+        OpenButton()->click();
+        QStringList expected;
+        for (const char* name : c.chosen) {
+            expected << Full(name);
+        }
+        EXPECT_EQ(dialog_->result(), QDialog::Accepted);
+        EXPECT_EQ(dialog_->chosenFiles(), expected);
+    }
+}
+
+TEST_F(OpenFilesDialogTest, ANameOfNothingIsReportedAndTheDialogStaysOpen) {
+    Open();
+    QString warning;
+    const auto watch = WhenShown<QMessageBox>([&](QMessageBox* box) {
+        warning = box->text();
+        box->close();
+    });
+    TypeNames(u"\"third.html\" \"missing.txt\""_s);
+    OpenButton()->click();
+    EXPECT_TRUE(warning.contains(u"missing.txt"_s)) << warning.toStdString();
+    EXPECT_TRUE(dialog_->isVisible());
+    EXPECT_EQ(dialog_->result(), QDialog::Rejected);
+}
+
+TEST_F(OpenFilesDialogTest, ATypedFolderIsOpenedRatherThanChosen) {
+    Open();
+    TypeNames(u"sub"_s);
+    OpenButton()->click();
+    EXPECT_TRUE(dialog_->isVisible());
+    EXPECT_EQ(fs::path(ToPath(dialog_->directory().absolutePath())), Path("sub"));
 }
 
 }  // namespace
