@@ -83,14 +83,23 @@ QPlainTextEdit* TemplateTabs::currentBox() const {
     return box(currentIndex());
 }
 
+// A byte that forms no GBK character shows as U+FFFD and would be saved as "?": a template that
+// is only looked at keeps its file's bytes.
 std::string TemplateTabs::TemplateText(int index) const {
+    const auto i = static_cast<std::size_t>(index);
     QString text = box(index)->toPlainText();
+    if (text == loadedShown_.at(i)) {
+        return loaded_.at(i);
+    }
     return ToGbk(text.replace(u'\n', u"\r\n"_s));
 }
 
 void TemplateTabs::SetTemplateText(int index, std::string_view gbk) {
+    const auto i = static_cast<std::size_t>(index);
     QString text = FromGbk(gbk);
     box(index)->setPlainText(text.replace(u"\r\n"_s, u"\n"_s));
+    loaded_.at(i) = gbk;
+    loadedShown_.at(i) = box(index)->toPlainText();
 }
 
 // A hidden box keeps the keyboard focus it had (an editable QPlainTextEdit does not hand it on),

@@ -26,7 +26,8 @@ public:
     QPlainTextEdit* box(int index) const;
     QPlainTextEdit* currentBox() const;
 
-    /// The box's text as GBK, its lines joined by CR LF.
+    /// The box's text as GBK, its lines joined by CR LF; the very bytes it was loaded from while
+    /// it shows what they showed, even where they are no GBK.
     std::string TemplateText(int index) const;
     void SetTemplateText(int index, std::string_view gbk);
 

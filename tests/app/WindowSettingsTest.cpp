@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "WindowFixture.h"
+#include "app/GbkQString.h"
 #include "app/TemplateTabs.h"
 #include "fakes/FirstSaveLines.h"
 #include "platform/CodePage.h"
@@ -105,6 +106,22 @@ TEST_F(WindowSettingsTest, SaveLinkAndPictureSaveAndConfirm) {
     ASSERT_EQ(dialogs_.messages.size(), 2);
     EXPECT_EQ(dialogs_.messages[1], u"保存完毕！");
     EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
+}
+
+TEST_F(WindowSettingsTest, AnUntouchedTemplateIsSavedByteForByteEvenWhereItIsNoGbk) {
+    // A lead byte without its trail byte among text the boxes show as it is.
+    const std::string bytes = "<p>\x81 " + platform::Utf8ToGbk("中文") + "</p>\r\n";
+    WriteFile(TemplateFile(4), bytes);
+    OpenWindow();
+    EXPECT_EQ(window_->templates().TemplateText(3), bytes);
+    window_->close();
+    EXPECT_EQ(ReadFile(TemplateFile(4)), bytes);
+
+    // Once edited, it is saved as the box shows it.
+    OpenWindow();
+    window_->templates().box(3)->appendPlainText(u"edited"_s);
+    window_->close();
+    EXPECT_EQ(ReadFile(TemplateFile(4)), ToGbk(FromGbk(bytes)) + "\r\nedited");
 }
 
 }  // namespace
