@@ -7,7 +7,13 @@ namespace tessivane::engine {
 
 int NoRepeatPicker::Draw(int lo, int hi) {
     if (!fixedSeed_) {
-        generator_.seed(platform::TickMilliseconds());
+        // Seeded afresh from the clock; within one millisecond the clock has nothing new to give,
+        // and seeding again would only repeat the same numbers.
+        const std::uint64_t tick = platform::TickMilliseconds();
+        if (tick != seededAt_) {
+            generator_.seed(tick);
+            seededAt_ = tick;
+        }
     }
     if (left_ == 0) {
         Fill(lo, hi);

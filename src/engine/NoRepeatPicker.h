@@ -8,8 +8,8 @@
 namespace tessivane::engine {
 
 /// Draws without repetition within a cycle of the bag. Without a fixed seed the generator is
-/// seeded afresh from the millisecond clock before each draw; with one, it is seeded once, so
-/// the same seed gives the same draws on every system.
+/// seeded afresh from the millisecond clock before each draw whose millisecond is new; with one,
+/// it is seeded once, so the same seed gives the same draws on every system.
 class NoRepeatPicker {
 public:
     /// Empties the bag; the next draw refills it.
@@ -33,6 +33,7 @@ private:
     std::vector<std::uint32_t> tree_;  // 1-based
     std::mt19937_64 generator_;
     bool fixedSeed_ = false;
+    std::uint64_t seededAt_ = ~std::uint64_t{0};  // the tick the generator was seeded from
 };
 
 /// An evenly drawn number below bound (bound > 0), by rejection on the raw 64-bit output, so the
