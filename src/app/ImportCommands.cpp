@@ -62,8 +62,10 @@ void ImportCommands::ImportFolder() {
     }
     // The listing hands events over; presses of either import button meanwhile are ignored.
     listing_ = true;
-    const engine::ArticleList list = engine::ListFolderFiles(
-        ToPath(folder), ToGbk(c_.EditBox(settings::OptionId::folderFilter)->text()), HandPendingEvents);
+    EventHandOver handOver;
+    const engine::ArticleList list =
+        engine::ListFolderFiles(ToPath(folder), ToGbk(c_.EditBox(settings::OptionId::folderFilter)->text()),
+                                [&handOver] { handOver(); });
     listing_ = false;
     if (std::exchange(listingCancelled_, false)) {
         return;

@@ -118,6 +118,7 @@ void MainWindow::RunGeneration(const engine::ArticleList& list) {
     WindowOptions options(controls_);
     WindowHost host(*this, dialogs_, objects_.stopRequested, closePending_);
     engine::RunContext context{.options = options, .host = host, .regex = *objects_.regex};
+    context.writePagesInBackground = true;
     engine::RunGeneration(list, context);
 }
 

@@ -6,20 +6,28 @@
 #include <QGuiApplication>
 
 #include "app/GbkQString.h"
+#include "engine/RunGeneration.h"
 #include "engine/RunReport.h"
 
 namespace tessivane::app {
 
-void HandPendingEvents() {
+void EventHandOver::operator()() {
+    if (sinceLast_.isValid() && sinceLast_.nsecsElapsed() < kEveryNs) {
+        return;
+    }
     QCoreApplication::processEvents();
-}
-
-void WindowHost::HandlePendingEvents() {
-    HandPendingEvents();
+    sinceLast_.start();
 }
 
 void WindowHost::SetWindowTitle(const std::string& title) {
+    // Progress titles faster than the eye can read are passed over: setting one costs the window
+    // more than a page costs the run. The product title at the end always goes through.
+    if (title != engine::kProductTitle.str() && titleShown_.isValid() &&
+        titleShown_.elapsed() < kTitleEveryMs) {
+        return;
+    }
     window_.setWindowTitle(FromGbk(title));
+    titleShown_.start();
 }
 
 engine::ReportAnswer WindowHost::AskReport(const engine::ReportParts& report) {

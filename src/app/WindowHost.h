@@ -1,6 +1,7 @@
 // What a run gets from the window: handed-over events, the title, the report, the stop flag.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include "app/Dialogs.h"
@@ -8,8 +9,18 @@
 
 namespace tessivane::app {
 
-/// Dispatches every event already waiting: the one place the window yields to its own events.
-void HandPendingEvents();
+/// Where the window yields to its own events during a long job. Each hand-over dispatches every
+/// event already waiting, but at most one a millisecond: a dispatch polls the system even when
+/// nothing waits, and a run hands over far more often than a user can tell apart. The first
+/// hand-over of a job always dispatches.
+class EventHandOver {
+public:
+    void operator()();
+
+private:
+    static constexpr qint64 kEveryNs = 1'000'000;
+    QElapsedTimer sinceLast_;
+};
 
 class WindowHost final : public engine::RunHost {
 public:
@@ -17,7 +28,7 @@ public:
     WindowHost(QWidget& window, Dialogs& dialogs, const bool& stopRequested, const bool& closePending)
         : window_(window), dialogs_(dialogs), stopRequested_(stopRequested), closePending_(closePending) {}
 
-    void HandlePendingEvents() override;
+    void HandlePendingEvents() override { handOver_(); }
     void SetWindowTitle(const std::string& title) override;
     engine::ReportAnswer AskReport(const engine::ReportParts& report) override;
     void OpenFolder(const std::filesystem::path& folder) override;
@@ -25,7 +36,11 @@ public:
     bool StopRequested() override { return stopRequested_; }
 
 private:
+    static constexpr qint64 kTitleEveryMs = 40;
+
     QWidget& window_;
+    QElapsedTimer titleShown_;
+    EventHandOver handOver_;
     Dialogs& dialogs_;
     const bool& stopRequested_;
     const bool& closePending_;

@@ -1,0 +1,93 @@
+// The window's run over a 10,000-article folder, offscreen with scripted dialogs, beside the
+// longest stretch it goes without dispatching the window's events.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "ScriptedDialogs.h"
+#include "app/AppObjects.h"
+#include "app/GbkQString.h"
+#include "app/MainWindow.h"
+#include "app/OptionValues.h"
+#include "fakes/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using tessivane::settings::OptionId;
+
+// The corpus of bench/e2e.sh (TESSIVANE_BENCH_DIR, default /tmp/tessivane-bench), made by
+// make_corpus beforehand.
+fs::path Corpus(int articles) {
+    const char* folder = std::getenv("TESSIVANE_BENCH_DIR");
+    return fs::path(folder != nullptr ? folder : "/tmp/tessivane-bench") /
+           ("corpus-" + std::to_string(articles));
+}
+
+// Arg: the template, 1 (five random link pairs) or 2.
+void BM_WindowRunOverAFolder(benchmark::State& state) {
+    const fs::path corpus = Corpus(10000);
+    if (!fs::is_directory(corpus)) {
+        state.SkipWithError("no corpus: run bench/e2e.sh BUILD_DIR 10000 first");
+        return;
+    }
+    tessivane::testing::TempFolder settings;
+    tessivane::app::AppObjects objects;
+    tessivane::app::CreateAppObjects(objects, settings.path());
+    tessivane::app::testing::ScriptedDialogs dialogs;
+    tessivane::app::MainWindow window(objects, dialogs);
+    window.show();
+    const tessivane::app::OptionControls& controls = window.controls();
+    tessivane::app::ShowOption(controls, OptionId::templateIndex, static_cast<int>(state.range(0)) - 1);
+    tessivane::app::ShowOption(controls, OptionId::folderFilter, std::string("*.htm"));
+    tessivane::app::ShowOption(controls, OptionId::writeIndex, true);
+    tessivane::app::ShowOption(controls, OptionId::pageSize, std::string("50"));
+    dialogs.folder = tessivane::app::FromPath(corpus);
+    const fs::path site = corpus / tessivane::app::ToPath(QStringLiteral(u"模板生成目录"));
+
+    // A timer due at once fires at every dispatch of the window's events.
+    QElapsedTimer sinceDispatch;
+    qint64 longestGapMs = 0;
+    QTimer dispatches;
+    QObject::connect(&dispatches, &QTimer::timeout,
+                     [&] { longestGapMs = std::max(longestGapMs, sinceDispatch.restart()); });
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(site);
+        ::sync();  // the removal's writes must not fall into the run
+        state.ResumeTiming();
+        dispatches.start(0);
+        sinceDispatch.start();
+        controls.importFolder->click();
+        dispatches.stop();
+    }
+    fs::remove_all(site);
+    state.counters["longest_gap_ms"] = static_cast<double>(longestGapMs);
+    window.close();
+    tessivane::app::ShutDown(objects);
+}
+BENCHMARK(BM_WindowRunOverAFolder)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
