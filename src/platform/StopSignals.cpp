@@ -15,8 +15,8 @@ void Catch(int signal, struct sigaction& previous) {
     action.sa_handler = Note;
     sigemptyset(&action.sa_mask);
     // The handler gives way to the default after the first signal, so a second Ctrl-C still ends
-    // a job that does not stop.
-    action.sa_flags = SA_RESETHAND;
+    // a job that does not stop; a call it interrupts goes on, so no page write fails for it.
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
     sigaction(signal, &action, &previous);
 }
 
