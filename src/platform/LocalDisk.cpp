@@ -97,27 +97,16 @@ FileRead ReadOpenFile(int fd, std::uint64_t size, std::uint64_t cap) {
     if (size > cap) {
         return {ReadStatus::TooLarge, {}};
     }
-    std::string bytes(static_cast<std::size_t>(size), '\0');
+    // Room for one byte more than measured: a file that grew shows it in the same call, and the
+    // buffer of a file that did not is not grown for nothing (that would double its memory).
+    std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
     std::size_t done = 0;
     while (true) {
         if (done == bytes.size()) {
-            // One byte more tells the end from a file that grew, before the buffer grows: a
-            // buffer grown for nothing would double the memory of every whole read.
-            char probe = 0;
-            const ssize_t more = ::read(fd, &probe, 1);
-            if (more < 0 && errno == EINTR) {
-                continue;
-            }
-            if (more <= 0) {
-                return more == 0 ? FileRead{ReadStatus::Read, std::move(bytes)}
-                                 : FileRead{ReadStatus::Unreadable, {}};
-            }
-            if (done >= cap) {
+            if (done > cap) {
                 return {ReadStatus::TooLarge, {}};
             }
-            bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(done + 65536, cap)));
-            bytes[done++] = probe;
-            continue;
+            bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(done + 65536, cap + 1)));
         }
         const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (got < 0 && errno == EINTR) {
@@ -126,11 +115,12 @@ FileRead ReadOpenFile(int fd, std::uint64_t size, std::uint64_t cap) {
         if (got < 0) {
             return {ReadStatus::Unreadable, {}};
         }
-        if (got == 0) {
+        done += static_cast<std::size_t>(got);
+        // A read that stops short at the measured size is at the end: no further call to hear it.
+        if (got == 0 || done == size) {
             bytes.resize(done);
             return {ReadStatus::Read, std::move(bytes)};
         }
-        done += static_cast<std::size_t>(got);
     }
 }
 
