@@ -69,7 +69,9 @@ void PageWriter::Hand() {
             queue_.push_back(std::move(job));
         }
         wake = writerWaits_;
+        freed_.swap(spent_);
     }
+    freed_.clear();
     batch_.clear();
     batchBytes_ = 0;
     if (wake) {
@@ -100,6 +102,7 @@ void PageWriter::Record(bool written, std::string& name) {
 }
 
 void PageWriter::WriterLoop() {
+    std::vector<Job> jobs;
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
         // Stopping waits for the queue to empty: every page handed over is written.
@@ -109,7 +112,6 @@ void PageWriter::WriterLoop() {
         if (queue_.empty()) {
             return;
         }
-        std::deque<Job> jobs;
         jobs.swap(queue_);
         queuedBytes_ = 0;
         if (callerWaits_) {
@@ -124,8 +126,10 @@ void PageWriter::WriterLoop() {
         lock.lock();
         for (std::size_t i = 0; i < jobs.size(); ++i) {
             Record(written[i], jobs[i].name);
+            spent_.push_back(std::move(jobs[i]));
         }
         pending_ -= jobs.size();
+        jobs.clear();
         if (pending_ == 0 && callerWaits_) {
             jobDone_.notify_one();
         }

@@ -3,7 +3,6 @@
 
 #include <condition_variable>
 #include <cstddef>
-#include <deque>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -71,8 +70,12 @@ private:
     std::condition_variable jobDone_;
     std::vector<Job> batch_;  // the caller's, not yet handed over
     std::size_t batchBytes_ = 0;
-    std::deque<Job> queue_;
+    std::vector<Job> queue_;
     std::size_t queuedBytes_ = 0;
+    // Written jobs go back to the caller's thread, which made them: a page freed on the writer
+    // thread takes the allocator's lock from under the caller.
+    std::vector<Job> spent_;
+    std::vector<Job> freed_;  // the caller's, emptied outside the lock
     std::size_t pending_ = 0;  // queued or being written
     bool stopping_ = false;
     // Wakes go only to a thread that sleeps.
