@@ -2,7 +2,12 @@
 #include "text/TextScanner.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace tessivane::text::detail {
 
@@ -36,6 +41,60 @@ bool HasAsciiLetter(std::string_view text) {
                        [](char c) { return FoldAscii(c) != c || (c >= 'a' && c <= 'z'); });
 }
 
+// memchr is the fastest search while its candidates are mostly real; after this many that were
+// not, the scan looks for the first and last byte together.
+constexpr int kFalseCandidatesBeforePairs = 8;
+
+// One needle byte as the text is compared with it: a letter, when case is ignored, in either case.
+struct ByteTest {
+    char byte = 0;  // lower case when folded
+    bool folded = false;
+};
+
+ByteTest TestFor(char needleByte, bool ignoreCase) {
+    const char folded = FoldAscii(needleByte);
+    if (ignoreCase && folded >= 'a' && folded <= 'z') {
+        return {folded, true};  // only 'X' and 'x' become 'x' when bit 5 is set
+    }
+    return {needleByte, false};
+}
+
+bool Passes(char byte, ByteTest test) {
+    return (test.folded ? static_cast<char>(byte | 0x20) : byte) == test.byte;
+}
+
+#if defined(__SSE2__)
+__m128i Passes(__m128i bytes, ByteTest test) {
+    const __m128i probe = test.folded ? _mm_or_si128(bytes, _mm_set1_epi8(0x20)) : bytes;
+    return _mm_cmpeq_epi8(probe, _mm_set1_epi8(test.byte));
+}
+#endif
+
+// The first p >= from where text[p] passes `first` and text[p + span] passes `last`, or kNone.
+std::size_t FindPair(std::string_view text, std::size_t from, ByteTest first, ByteTest last, std::size_t span) {
+    if (text.size() <= span) {
+        return kNone;
+    }
+    const std::size_t end = text.size() - span;
+    std::size_t at = from;
+#if defined(__SSE2__)
+    for (; at + 16 <= end; at += 16) {
+        const auto* here = reinterpret_cast<const __m128i*>(text.data() + at);
+        const auto* there = reinterpret_cast<const __m128i*>(text.data() + at + span);
+        const __m128i both = _mm_and_si128(Passes(_mm_loadu_si128(here), first), Passes(_mm_loadu_si128(there), last));
+        if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(both)); mask != 0) {
+            return at + static_cast<std::size_t>(std::countr_zero(mask));
+        }
+    }
+#endif
+    for (; at < end; ++at) {
+        if (Passes(text[at], first) && Passes(text[at + span], last)) {
+            return at;
+        }
+    }
+    return kNone;
+}
+
 }  // namespace
 
 ForwardScanner::ForwardScanner(std::string_view text, std::string_view needle, bool ignoreCase,
@@ -65,6 +124,11 @@ std::size_t ForwardScanner::NextFirstByte(std::size_t from) {
     return upper_.active ? std::min(lower, upper_.Find(text_, from)) : lower;
 }
 
+std::size_t ForwardScanner::NextPair(std::size_t from) const {
+    const std::size_t span = needle_.size() - 1;
+    return FindPair(text_, from, TestFor(needle_.front(), ignoreCase_), TestFor(needle_.back(), ignoreCase_), span);
+}
+
 // knownStart_ is a character start at or before `at`. Any byte below 0x80 ends a character, so
 // only the run of high bytes just before `at` decides: inside it characters come in pairs.
 bool ForwardScanner::StartsCharacter(std::size_t at) {
@@ -81,7 +145,7 @@ std::size_t ForwardScanner::Next() {
     const std::size_t length = needle_.size();
     std::size_t from = resume_;
     for (;;) {
-        const std::size_t at = NextFirstByte(from);
+        const std::size_t at = byPairs_ ? NextPair(from) : NextFirstByte(from);
         if (at == kNone || text_.size() - at < length) {
             return kNone;
         }
@@ -94,6 +158,7 @@ std::size_t ForwardScanner::Next() {
             resume_ = at + 1;
             return at;
         }
+        byPairs_ = byPairs_ || (length > 1 && ++falseCandidates_ > kFalseCandidatesBeforePairs);
         from = at + 1;
     }
 }

@@ -15,8 +15,10 @@ inline constexpr std::size_t kNone = std::string_view::npos;
 bool EqualBytes(const char* left, const char* right, std::size_t n, bool ignoreCase);
 
 /// Yields, left to right, the occurrences of a needle that begin on a character start.
-/// Offsets are 0-based. Candidates are found with memchr and judged against a cursor that
-/// only moves forward, so a whole scan touches each byte a bounded number of times.
+/// Offsets are 0-based. Candidates are found with memchr, or, once it keeps finding first bytes
+/// that lead nowhere (a "<" in HTML), where the first and the last byte both stand; they are
+/// judged against a cursor that only moves forward, so a whole scan touches each byte a bounded
+/// number of times.
 class ForwardScanner {
 public:
     /// The scan begins at `start`, which is taken as a character start. The needle is not empty.
@@ -31,6 +33,8 @@ public:
 private:
     /// Next offset at or after `from` where a first byte of the needle stands, or kNone.
     std::size_t NextFirstByte(std::size_t from);
+    /// Next offset at or after `from` where the needle's first and last bytes stand, or kNone.
+    std::size_t NextPair(std::size_t from) const;
     bool StartsCharacter(std::size_t at);
 
     struct ByteFinder {
@@ -48,6 +52,8 @@ private:
     std::size_t knownStart_;
     ByteFinder lower_;
     ByteFinder upper_;
+    int falseCandidates_ = 0;
+    bool byPairs_ = false;
 };
 
 /// The last occurrence that begins on a character start (counting from byte 0) and ends at

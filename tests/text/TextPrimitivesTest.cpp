@@ -285,8 +285,11 @@ TEST(PrimitivesAgreeWithCharacterScanTest, OnRandomDoubleByteTexts) {
         return text;
     };
     for (int round = 0; round < 20000; ++round) {
-        const std::string text = randomText(24);
-        std::string needle = randomText(3);
+        // Every fourth text is long enough for the search by first and last byte in blocks of 16,
+        // which takes over once the first byte has led nowhere a few times.
+        const bool longText = round % 4 == 3;
+        const std::string text = randomText(longText ? 160 : 24);
+        std::string needle = randomText(longText ? 6 : 3);
         if (needle.empty()) {
             needle = "a";
         }
