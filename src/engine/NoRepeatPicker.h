@@ -25,12 +25,15 @@ private:
     /// Takes the k-th smallest number left (k from 1) out of the bag.
     int Take(std::size_t k);
 
-    // The bag holds numbers of first_ .. first_ + size - 1, in increasing order as filled; a
-    // Fenwick tree counts those left, so the k-th one left is found, and taken out, in log time
-    // where moving up the numbers behind it took time in the size of the bag.
+    // The bag holds numbers of first_ .. first_ + size - 1, in increasing order as filled. Each
+    // number left is a bit of a 64-number word, and a Fenwick tree counts the bits of the words,
+    // so the k-th number left is found, and taken out, in log time where moving up the numbers
+    // behind it took time in the size of the bag. Both fit in the fastest caches (19 KB for
+    // 100,000 articles): a draw costs a few memory reads that do not wait for memory.
     int first_ = 0;
     std::size_t left_ = 0;
-    std::vector<std::uint32_t> tree_;  // 1-based
+    std::vector<std::uint64_t> words_;
+    std::vector<std::uint32_t> tree_;  // 1-based, over the words
     std::mt19937_64 generator_;
     bool fixedSeed_ = false;
     std::uint64_t seededAt_ = ~std::uint64_t{0};  // the tick the generator was seeded from

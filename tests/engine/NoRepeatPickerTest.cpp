@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-#include <vector>
-
 #include <algorithm>
 #include <numeric>
+#include <random>
 #include <vector>
 
 namespace tessivane::engine {
@@ -108,7 +106,8 @@ TEST(NoRepeatPickerTest, DrawsWhatThePlainListDraws) {
         int lo, hi, draws;
         bool reset;
     } steps[] = {{1, 1000, 2500, false}, {5, 9, 3, false},   {5, 9, 7, true},       {1, 1, 3, false},
-                 {3, 2, 2, true},        {-4, 4, 20, false}, {1, 1023, 1024, true}, {1, 1024, 3000, false}};
+                 {3, 2, 2, true},        {-4, 4, 20, false}, {1, 1023, 1024, true}, {1, 1024, 3000, false},
+                 {1, 64, 130, true},     {1, 65, 66, false}, {1, 100000, 100001, true}};
     for (const auto& step : steps) {
         if (step.reset) {
             picker.Reset();
