@@ -19,10 +19,6 @@ namespace {
 constexpr long long kTitleChars = 200;
 constexpr char kCtrlZ = 26;
 
-// A title-only read starts with this many bytes and reads four times as many while the title's
-// end is not among them.
-constexpr std::uint64_t kTitleHead = 4096;
-
 bool EndsLine(char byte) {
     return byte == '\n' || byte == '\0' || byte == kCtrlZ;
 }

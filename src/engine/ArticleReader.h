@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -43,6 +44,11 @@ enum class Need { Body, TitleAndName, TitleAndNameKeepText };
 /// as that read did; the options are asked exactly as without it.
 class ArticleReader {
 public:
+    /// A title-only read (a neighbour's, a draw's) starts with this many bytes and reads four
+    /// times as many while the title's end is not among them. Most titles end in the first
+    /// kilobyte, and a draw reads some 80% of the articles before their own page does.
+    static constexpr std::uint64_t kTitleHead = 1024;
+
     ArticleReader(platform::FileSystem& files, OptionsSource& options, pattern::RegexObject& regex,
                   text::EventPump pump, ArticleMemo* memo = nullptr);
 

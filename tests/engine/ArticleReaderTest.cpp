@@ -213,21 +213,23 @@ TEST_F(ArticleReaderTest, TitleOnlyReadsGiveTheTitleOfTheWholeText) {
         Encoding encoding;
         std::string (*encode)(const std::string&);
     } encodings[] = {{Encoding::Gbk, +gbk}, {Encoding::Utf8, +utf8}, {Encoding::Utf16, +utf16}};
-    // Texts whose title ends near or beyond the first head, with a character or a base and its
-    // combining mark cut by the head's end.
+    // Texts whose title ends near or beyond the first and the second head, with a character or a
+    // base and its combining mark cut by the head's end.
+    constexpr std::size_t kHead = ArticleReader::kTitleHead;
     std::vector<std::string> texts;
-    for (const std::size_t filler : {4080, 4088, 4092, 4093, 4094, 4095, 4096, 20000}) {
+    for (const std::size_t filler : {kHead - 16, kHead - 8, kHead - 4, kHead - 3, kHead - 2, kHead - 1, kHead,
+                                     4 * kHead - 16, 4 * kHead - 3, 4 * kHead - 1, 4 * kHead, 20 * kHead}) {
         texts.push_back(std::string(filler, 'x') + "<title>te\u0301中</title>rest");
         texts.push_back("\r\n\r\n" + std::string(filler, 'y') + "e\u0301中\r\nrest");
         texts.push_back(std::string(filler / 2, '\n') + "line");
         texts.push_back(std::string(filler, 'z') + "<title>" + std::string(20, 'w'));
     }
     // A combining mark right after the head's end turns the ">" before it into another character.
-    for (const std::size_t filler : {4080, 2032}) {
+    for (const std::size_t filler : {kHead - 16, kHead / 2 - 16, 4 * kHead - 16}) {
         texts.push_back(std::string(filler, 'x') + "<title>t</title>\u0338rest</title>");
     }
-    texts.push_back("<title></title>" + std::string(5000, 'v'));
-    texts.push_back(std::string(5000, 'v') + std::string(1, '\0') + "<title>after NUL</title>");
+    texts.push_back("<title></title>" + std::string(5 * kHead, 'v'));
+    texts.push_back(std::string(5 * kHead, 'v') + std::string(1, '\0') + "<title>after NUL</title>");
     for (const auto& encoding : encodings) {
         options_.encoding = encoding.encoding;
         for (const TitleSource source : {TitleSource::TitleElement, TitleSource::FirstLine}) {
