@@ -36,6 +36,16 @@ void ArticleMemo::KeepTitle(std::size_t index, SourceTitle title) {
     entry.encoding = encoding;
 }
 
+void ArticleMemo::Prefetch(const std::vector<std::size_t>& indices) const {
+    for (const std::size_t index : indices) {
+        __builtin_prefetch(&entries_[index]);
+    }
+    // The titles' own bytes, once their entries are on the way.
+    for (const std::size_t index : indices) {
+        __builtin_prefetch(entries_[index].title.data());
+    }
+}
+
 const std::string* ArticleMemo::FindNamePart(std::size_t index) const {
     const Entry& entry = entries_[index];
     return entry.hasNamePart ? &entry.namePart : nullptr;

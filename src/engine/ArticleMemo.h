@@ -39,6 +39,10 @@ public:
     /// A changed title drops the rewrite worked out from the one before.
     void KeepTitle(std::size_t index, SourceTitle title);
 
+    /// Starts fetching from memory what reading these entries will touch, all at once: a page's
+    /// draws land anywhere in a memo of megabytes, and each would wait for memory in turn.
+    void Prefetch(const std::vector<std::size_t>& indices) const;
+
     const std::string* FindNamePart(std::size_t index) const;
     void KeepNamePart(std::size_t index, std::string namePart);
 

@@ -74,13 +74,21 @@ int CountRandomDraws(std::string_view templateText, const text::EventPump& pump)
 }
 
 RandomPicks DrawRandomArticles(int draws, int count, NoRepeatPicker& picker,
-                               const std::function<ArticleInfo(int)>& readArticle,
-                               const text::EventPump& pump) {
-    RandomPicks picks;
+                               const std::function<ArticleInfo(int)>& readArticle, const text::EventPump& pump,
+                               const std::function<void(const std::vector<int>&)>& drawn) {
+    std::vector<int> numbers;
+    numbers.reserve(static_cast<std::size_t>(std::max(draws, 0)));
     for (int i = 0; i < draws; ++i) {
-        ArticleInfo drawn = readArticle(picker.Draw(1, count));
-        picks.titles.push_back(std::move(drawn.title));
-        picks.links.push_back(std::move(drawn.fileName));
+        numbers.push_back(picker.Draw(1, count));
+    }
+    if (drawn) {
+        drawn(numbers);
+    }
+    RandomPicks picks;
+    for (const int number : numbers) {
+        ArticleInfo article = readArticle(number);
+        picks.titles.push_back(std::move(article.title));
+        picks.links.push_back(std::move(article.fileName));
         Pump(pump);
         Pump(pump);
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ArticleReader.h"
 #include "engine/NoRepeatPicker.h"
@@ -20,10 +21,12 @@ struct RandomPicks {
 /// Draws per page: the larger count of random link slots and random title slots.
 int CountRandomDraws(std::string_view templateText, const text::EventPump& pump = {});
 
-/// Draws `draws` article numbers from 1..count and reads each drawn article through readArticle.
+/// Draws `draws` article numbers from 1..count, tells them to `drawn`, then reads each drawn
+/// article through readArticle.
 RandomPicks DrawRandomArticles(int draws, int count, NoRepeatPicker& picker,
                                const std::function<ArticleInfo(int)>& readArticle,
-                               const text::EventPump& pump = {});
+                               const text::EventPump& pump = {},
+                               const std::function<void(const std::vector<int>&)>& drawn = {});
 
 /// Fills the k-th title slot and the k-th link slot of the page with pick k, so both show the same
 /// article; slots beyond the picks stay as they are, and text put in is not searched again. One

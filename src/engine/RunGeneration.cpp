@@ -119,7 +119,8 @@ private:
         const Neighbour previous = ReadNeighbour(article - 1, kNoPreviousTitle, Need::TitleAndName);
         const Neighbour next = ReadNeighbour(article + 1, kNoNextTitle, Need::TitleAndNameKeepText);
         const RandomPicks picks = DrawRandomArticles(
-            drawsPerArticle_, count_, picker_, [this](int i) { return Read(i, Need::TitleAndName); }, pump_);
+            drawsPerArticle_, count_, picker_, [this](int i) { return Read(i, Need::TitleAndName); }, pump_,
+            [this](const std::vector<int>& drawn) { PrefetchKnown(drawn); });
         pump_();
         // Cut before the random slots hand events over: a cut option changed then waits for the next page.
         const std::string body = CutBody(std::move(current.body));
@@ -164,6 +165,19 @@ private:
     }
 
     // Every read of an article, for its own page, a neighbour or a draw, gives the same page name.
+    void PrefetchKnown(const std::vector<int>& articles) {
+        if (!memo_) {
+            return;
+        }
+        std::vector<std::size_t> indices;
+        for (const int article : articles) {
+            if (article >= 1) {
+                indices.push_back(static_cast<std::size_t>(article) - 1);
+            }
+        }
+        memo_->Prefetch(indices);
+    }
+
     ArticleInfo Read(int article, Need need) {
         const auto index = static_cast<std::size_t>(article) - 1;
         ArticleInfo info = reader_->Read(index, articles_[index], need);
