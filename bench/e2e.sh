@@ -17,9 +17,13 @@ measure() {  # prints "seconds peak_kb" of the command: the fastest run, the lar
     for ((i = 0; i < repeat; i++)); do
         rm -rf "$output"
         sync  # the removal's writes must not fall into the run
-        /usr/bin/time -f '%e %M' -o "$work/time" "$@" >/dev/null
-        cat "$work/time"
-    done | sort -n | awk 'NR == 1 { s = $1 } $2 > kb { kb = $2 } END { print s, kb }'
+        # The clock in nanoseconds: time's own wall figure has only ten-millisecond steps.
+        local start end
+        start=$(date +%s%N)
+        /usr/bin/time -f '%M' -o "$work/time" "$@" >/dev/null
+        end=$(date +%s%N)
+        echo "$(((end - start) / 1000)) $(cat "$work/time")"
+    done | sort -n | awk 'NR == 1 { s = $1 / 1e6 } $2 > kb { kb = $2 } END { print s, kb }'
 }
 
 printf '%-8s %-9s %-10s %-10s %-7s %-12s %-10s\n' N template floor_s cli_s ratio pages_per_s peak_MB
@@ -35,7 +39,7 @@ for n in "${sizes[@]}"; do
             --template "$template" --folder "$corpus" --set '目录过滤=*.htm' --set '生成文章系统首页：=真' \
             --set 分页=50 --seed 1 --output "$work/site")
         awk -v n="$n" -v t="$template" -v f="$floor_s" -v c="$cli_s" -v kb="$cli_kb" 'BEGIN {
-            printf "%-8d %-9s %-10.2f %-10.2f %-7.2f %-12.0f %-10.1f\n", n, t, f, c, (f > 0 ? c / f : 0), (c > 0 ? n / c : 0), kb / 1024 }'
+            printf "%-8d %-9s %-10.3f %-10.3f %-7.2f %-12.0f %-10.1f\n", n, t, f, c, (f > 0 ? c / f : 0), (c > 0 ? n / c : 0), kb / 1024 }'
     done
     rm -rf "$work/floor" "$work/site"
 done
