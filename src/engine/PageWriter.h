@@ -75,7 +75,7 @@ private:
     // Written jobs go back to the caller's thread, which made them: a page freed on the writer
     // thread takes the allocator's lock from under the caller.
     std::vector<Job> spent_;
-    std::vector<Job> freed_;  // the caller's, emptied outside the lock
+    std::vector<Job> freed_;   // the caller's, emptied outside the lock
     std::size_t pending_ = 0;  // queued or being written
     bool stopping_ = false;
     // Wakes go only to a thread that sleeps.

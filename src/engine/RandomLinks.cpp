@@ -74,7 +74,8 @@ int CountRandomDraws(std::string_view templateText, const text::EventPump& pump)
 }
 
 RandomPicks DrawRandomArticles(int draws, int count, NoRepeatPicker& picker,
-                               const std::function<ArticleInfo(int)>& readArticle, const text::EventPump& pump,
+                               const std::function<ArticleInfo(int)>& readArticle,
+                               const text::EventPump& pump,
                                const std::function<void(const std::vector<int>&)>& drawn) {
     std::vector<int> numbers;
     numbers.reserve(static_cast<std::size_t>(std::max(draws, 0)));

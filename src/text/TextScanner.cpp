@@ -71,7 +71,8 @@ __m128i Passes(__m128i bytes, ByteTest test) {
 #endif
 
 // The first p >= from where text[p] passes `first` and text[p + span] passes `last`, or kNone.
-std::size_t FindPair(std::string_view text, std::size_t from, ByteTest first, ByteTest last, std::size_t span) {
+std::size_t FindPair(std::string_view text, std::size_t from, ByteTest first, ByteTest last,
+                     std::size_t span) {
     if (text.size() <= span) {
         return kNone;
     }
@@ -81,7 +82,8 @@ std::size_t FindPair(std::string_view text, std::size_t from, ByteTest first, By
     for (; at + 16 <= end; at += 16) {
         const auto* here = reinterpret_cast<const __m128i*>(text.data() + at);
         const auto* there = reinterpret_cast<const __m128i*>(text.data() + at + span);
-        const __m128i both = _mm_and_si128(Passes(_mm_loadu_si128(here), first), Passes(_mm_loadu_si128(there), last));
+        const __m128i both =
+            _mm_and_si128(Passes(_mm_loadu_si128(here), first), Passes(_mm_loadu_si128(there), last));
         if (const auto mask = static_cast<unsigned>(_mm_movemask_epi8(both)); mask != 0) {
             return at + static_cast<std::size_t>(std::countr_zero(mask));
         }
@@ -126,7 +128,8 @@ std::size_t ForwardScanner::NextFirstByte(std::size_t from) {
 
 std::size_t ForwardScanner::NextPair(std::size_t from) const {
     const std::size_t span = needle_.size() - 1;
-    return FindPair(text_, from, TestFor(needle_.front(), ignoreCase_), TestFor(needle_.back(), ignoreCase_), span);
+    return FindPair(text_, from, TestFor(needle_.front(), ignoreCase_), TestFor(needle_.back(), ignoreCase_),
+                    span);
 }
 
 // knownStart_ is a character start at or before `at`. Any byte below 0x80 ends a character, so

@@ -105,8 +105,8 @@ TEST(NoRepeatPickerTest, DrawsWhatThePlainListDraws) {
     const struct {
         int lo, hi, draws;
         bool reset;
-    } steps[] = {{1, 1000, 2500, false}, {5, 9, 3, false},   {5, 9, 7, true},       {1, 1, 3, false},
-                 {3, 2, 2, true},        {-4, 4, 20, false}, {1, 1023, 1024, true}, {1, 1024, 3000, false},
+    } steps[] = {{1, 1000, 2500, false}, {5, 9, 3, false},   {5, 9, 7, true},          {1, 1, 3, false},
+                 {3, 2, 2, true},        {-4, 4, 20, false}, {1, 1023, 1024, true},    {1, 1024, 3000, false},
                  {1, 64, 130, true},     {1, 65, 66, false}, {1, 100000, 100001, true}};
     for (const auto& step : steps) {
         if (step.reset) {
