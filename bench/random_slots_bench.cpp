@@ -5,9 +5,11 @@
 #include <string>
 
 #include "engine/RunGeneration.h"
+#include "fakes/SilentHost.h"
 #include "fakes/TempFolder.h"
 #include "pattern/RegexObject.h"
 #include "platform/CodePage.h"
+#include "platform/LocalDisk.h"
 
 namespace {
 
@@ -31,11 +33,16 @@ void BM_RunWithManyRandomSlots(benchmark::State& state) {
     options.templates[0] = templateText;
     tessivane::engine::FixedOptions source(options);
     for (auto _ : state) {
-        tessivane::engine::RunHost host;
+        tessivane::fakes::SilentHost host;
+        tessivane::platform::LocalDisk disk;
         tessivane::pattern::RegexObject regex;
         regex.CreateComponent();
-        tessivane::engine::RunContext context{
-            .options = source, .host = host, .regex = regex, .seed = 1, .outputFolder = folder / "site"};
+        tessivane::engine::RunContext context{.options = source,
+                                              .host = host,
+                                              .regex = regex,
+                                              .files = disk,
+                                              .seed = 1,
+                                              .outputFolder = folder / "site"};
         tessivane::engine::RunGeneration(list, context);
     }
     state.counters["pages_per_s"] = benchmark::Counter(

@@ -11,8 +11,10 @@
 #include <string>
 
 #include "engine/RunGeneration.h"
+#include "fakes/SilentHost.h"
 #include "pattern/RegexObject.h"
 #include "platform/CodePage.h"
+#include "platform/LocalDisk.h"
 #include "settings/DefaultTemplates.h"
 
 namespace {
@@ -23,7 +25,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kArticles = 10000;
 
 // A window stand-in that notes the largest gap between two hand-overs.
-class GapHost final : public tessivane::engine::RunHost {
+class GapHost final : public tessivane::fakes::SilentHost {
 public:
     void HandlePendingEvents() override {
         const Clock::time_point now = Clock::now();
@@ -85,10 +87,15 @@ void BM_RunGapBetweenEventHandOvers(benchmark::State& state) {
     std::int64_t calls = 0;
     for (auto _ : state) {
         GapHost host;
+        tessivane::platform::LocalDisk disk;
         tessivane::pattern::RegexObject regex;
         regex.CreateComponent();
-        tessivane::engine::RunContext context{
-            .options = source, .host = host, .regex = regex, .seed = 1, .outputFolder = output};
+        tessivane::engine::RunContext context{.options = source,
+                                              .host = host,
+                                              .regex = regex,
+                                              .files = disk,
+                                              .seed = 1,
+                                              .outputFolder = output};
         context.cacheArticles = state.range(0) != 0;
         tessivane::engine::RunGeneration(list, context);
         maxGapMs = std::max(maxGapMs, host.MaxGapMs());

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/CodePage.h"
+#include "platform/LocalDisk.h"
 #include "settings/SavedSettings.h"
 
 namespace {
@@ -92,8 +93,9 @@ public:
         std::filesystem::create_directories(folder_);
         std::string keys;
         if (withKeys) {
-            settings::SettingsStore store;
-            store.Bind(tessivane::platform::PathToGbk(settings::SettingsFilePath(folder_)));
+            tessivane::platform::LocalDisk disk;
+            settings::SettingsStore store(disk);
+            store.BindFile(settings::SettingsFilePath(folder_));
             settings::SaveSettings(store, folder_, settings::DesignedOptions());
             keys = ReadAll(settings::SettingsFilePath(folder_));
         }
@@ -141,8 +143,9 @@ void BM_LoadSettings(benchmark::State& state) {
     const std::size_t before = heapInUse.load();
     heapPeak = before;
     for (auto _ : state) {
-        settings::SettingsStore store;
-        store.Bind(tessivane::platform::PathToGbk(settings::SettingsFilePath(folder.path())));
+        tessivane::platform::LocalDisk disk;
+        settings::SettingsStore store(disk);
+        store.BindFile(settings::SettingsFilePath(folder.path()));
         settings::GenerationOptions options = settings::DesignedOptions();
         settings::LoadSettings(store, folder.path(), options);
         benchmark::DoNotOptimize(options);
@@ -156,8 +159,9 @@ void BM_SaveSettings(benchmark::State& state) {
     const std::size_t before = heapInUse.load();
     heapPeak = before;
     for (auto _ : state) {
-        settings::SettingsStore store;
-        store.Bind(tessivane::platform::PathToGbk(settings::SettingsFilePath(folder.path())));
+        tessivane::platform::LocalDisk disk;
+        settings::SettingsStore store(disk);
+        store.BindFile(settings::SettingsFilePath(folder.path()));
         benchmark::DoNotOptimize(settings::SaveSettings(store, folder.path(), settings::DesignedOptions()));
     }
     ReportPeak(state, before, folder.size());

@@ -18,6 +18,7 @@
 #include "app/MainWindow.h"
 #include "app/OptionValues.h"
 #include "fakes/TempFolder.h"
+#include "platform/LocalDisk.h"
 
 namespace {
 
@@ -40,8 +41,9 @@ void BM_WindowRunOverAFolder(benchmark::State& state) {
         return;
     }
     tessivane::testing::TempFolder settings;
+    tessivane::platform::LocalDisk disk;
     tessivane::app::AppObjects objects;
-    tessivane::app::CreateAppObjects(objects, settings.path());
+    tessivane::app::CreateAppObjects(objects, disk, settings.path());
     tessivane::app::testing::ScriptedDialogs dialogs;
     tessivane::app::MainWindow window(objects, dialogs);
     window.show();

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/LocalDisk.h"
 #include "settings/DateText.h"
 #include "settings/IniFile.h"
 #include "settings/NumberText.h"
@@ -88,7 +89,8 @@ const std::string& StorePath() {
 void CheckStore(std::string_view fileBytes, const Entry& written, double number, bool held) {
     std::ofstream(StorePath(), std::ios::binary | std::ios::trunc)
         .write(fileBytes.data(), static_cast<std::streamsize>(fileBytes.size()));
-    settings::SettingsStore store;
+    tessivane::platform::LocalDisk disk;
+    settings::SettingsStore store(disk);
     store.Bind(StorePath(), written.section);
     if (held) {
         store.BeginUpdate();

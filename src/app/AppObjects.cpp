@@ -1,17 +1,18 @@
 // The objects that live as long as the program: the settings store, the regex object, the stop flag.
 #include "app/AppObjects.h"
 
-#include "platform/CodePage.h"
 #include "settings/SavedSettings.h"
 
 namespace tessivane::app {
 
-void CreateAppObjects(AppObjects& objects, const std::filesystem::path& settingsFolder) {
-    objects.store = std::make_unique<settings::SettingsStore>();
+void CreateAppObjects(AppObjects& objects, platform::FileSystem& files,
+                      const std::filesystem::path& settingsFolder) {
+    objects.files = &files;
+    objects.store = std::make_unique<settings::SettingsStore>(files);
     objects.regex = std::make_unique<pattern::RegexObject>();
     objects.regex->CreateComponent();
     objects.settingsFolder = settingsFolder;
-    objects.store->Bind(platform::PathToGbk(settings::SettingsFilePath(settingsFolder)));
+    objects.store->BindFile(settings::SettingsFilePath(settingsFolder));
     objects.stopRequested = false;
 }
 

@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "pattern/RegexObject.h"
+#include "platform/FileSystem.h"
 #include "settings/SettingsStore.h"
 
 namespace tessivane::app {
 
 struct AppObjects {
+    platform::FileSystem* files = nullptr;  // the disk main made, which everything reaches it through
     std::unique_ptr<settings::SettingsStore> store;  // bound to the settings file of settingsFolder
     std::unique_ptr<pattern::RegexObject> regex;
     std::filesystem::path settingsFolder;  // holds 程序配置.ini and the five template files
@@ -18,7 +20,8 @@ struct AppObjects {
 
 /// Creates the store and the regular-expression object, in this order, and binds the store to
 /// the folder's settings file; the window finds all of it ready.
-void CreateAppObjects(AppObjects& objects, const std::filesystem::path& settingsFolder);
+void CreateAppObjects(AppObjects& objects, platform::FileSystem& files,
+                      const std::filesystem::path& settingsFolder);
 
 /// Destroys the store, then the regular-expression object. Runs once, after the message loop.
 void ShutDown(AppObjects& objects);

@@ -63,9 +63,9 @@ void ImportCommands::ImportFolder() {
     // The listing hands events over; presses of either import button meanwhile are ignored.
     listing_ = true;
     EventHandOver handOver;
-    const engine::ArticleList list =
-        engine::ListFolderFiles(ToPath(folder), ToGbk(c_.EditBox(settings::OptionId::folderFilter)->text()),
-                                [&handOver] { handOver(); });
+    const engine::ArticleList list = engine::ListFolderFiles(
+        ToPath(folder), ToGbk(c_.EditBox(settings::OptionId::folderFilter)->text()),
+        [&handOver] { handOver(); }, files_);
     listing_ = false;
     if (std::exchange(listingCancelled_, false)) {
         return;

@@ -15,8 +15,13 @@ class ImportCommands {
 public:
     using Run = std::function<void(const engine::ArticleList&)>;
 
-    ImportCommands(const OptionControls& controls, Dialogs& dialogs, bool& stopRequested, Run run)
-        : c_(controls), dialogs_(dialogs), stopRequested_(stopRequested), run_(std::move(run)) {}
+    ImportCommands(const OptionControls& controls, Dialogs& dialogs, platform::FileSystem& files,
+                   bool& stopRequested, Run run)
+        : c_(controls),
+          dialogs_(dialogs),
+          files_(files),
+          stopRequested_(stopRequested),
+          run_(std::move(run)) {}
 
     void ImportFiles();
     void ImportFolder();
@@ -32,6 +37,7 @@ private:
 
     const OptionControls& c_;
     Dialogs& dialogs_;
+    platform::FileSystem& files_;
     bool& stopRequested_;
     Run run_;
     bool listing_ = false;

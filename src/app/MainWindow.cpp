@@ -14,6 +14,7 @@
 #include "app/HelpText.h"
 #include "app/OptionValues.h"
 #include "app/PlaceholderButtons.h"
+#include "app/ProductTitle.h"
 #include "app/TemplateTabs.h"
 #include "app/UiFont.h"
 #include "app/WindowHost.h"
@@ -48,7 +49,7 @@ MainWindow::MainWindow(AppObjects& objects, Dialogs& dialogs) : objects_(objects
     SetUpWindow();
     CreateControls();
     ConnectCommands();
-    setWindowTitle(FromUtf8(engine::kProductTitle.utf8()));
+    setWindowTitle(kProductTitle.toString());
     LoadSettings();
 }
 
@@ -78,7 +79,7 @@ void MainWindow::CreateControls() {
 void MainWindow::ConnectCommands() {
     ConnectEnablingRules(controls_, this);
     imports_ =
-        std::make_unique<ImportCommands>(controls_, dialogs_, objects_.stopRequested,
+        std::make_unique<ImportCommands>(controls_, dialogs_, *objects_.files, objects_.stopRequested,
                                          [this](const engine::ArticleList& list) { RunGeneration(list); });
     connect(controls_.importFiles, &QPushButton::clicked, this, [this] {
         imports_->ImportFiles();
@@ -117,7 +118,8 @@ void MainWindow::SaveAndConfirm() {
 void MainWindow::RunGeneration(const engine::ArticleList& list) {
     WindowOptions options(controls_);
     WindowHost host(*this, dialogs_, objects_.stopRequested, closePending_);
-    engine::RunContext context{.options = options, .host = host, .regex = *objects_.regex};
+    engine::RunContext context{
+        .options = options, .host = host, .regex = *objects_.regex, .files = *objects_.files};
     context.writePagesInBackground = true;
     engine::RunGeneration(list, context);
 }

@@ -6,6 +6,7 @@
 #include "app/AppObjects.h"
 #include "app/MainWindow.h"
 #include "app/QtDialogs.h"
+#include "platform/LocalDisk.h"
 #include "settings/SavedSettings.h"
 
 namespace tessivane::app {
@@ -28,8 +29,9 @@ private:
 int StartUp(int argc, char** argv) {
     QApplication application(argc, argv);
     InstallChineseQtTexts();
+    platform::LocalDisk disk;
     AppObjects objects;
-    CreateAppObjects(objects, settings::DefaultSettingsFolder());
+    CreateAppObjects(objects, disk, settings::DefaultSettingsFolder(disk));
     const ShutDownAtEnd shutDown(objects);
     QtDialogs dialogs;
     MainWindow window(objects, dialogs);

@@ -6,7 +6,7 @@
 #include <QGuiApplication>
 
 #include "app/GbkQString.h"
-#include "engine/RunGeneration.h"
+#include "app/ProductTitle.h"
 #include "engine/RunReport.h"
 
 namespace tessivane::app {
@@ -19,15 +19,18 @@ void EventHandOver::operator()() {
     sinceLast_.start();
 }
 
-void WindowHost::SetWindowTitle(const std::string& title) {
+void WindowHost::ShowProgress(int /*done*/, int /*count*/, const std::string& progressTitle) {
     // Progress titles faster than the eye can read are passed over: setting one costs the window
-    // more than a page costs the run. The product title at the end always goes through.
-    if (title != engine::kProductTitle.str() && titleShown_.isValid() &&
-        titleShown_.elapsed() < kTitleEveryMs) {
+    // more than a page costs the run.
+    if (titleShown_.isValid() && titleShown_.elapsed() < kTitleEveryMs) {
         return;
     }
-    window_.setWindowTitle(FromGbk(title));
+    window_.setWindowTitle(FromGbk(progressTitle));
     titleShown_.start();
+}
+
+void WindowHost::EndProgress() {
+    window_.setWindowTitle(kProductTitle.toString());
 }
 
 engine::ReportAnswer WindowHost::AskReport(const engine::ReportParts& report) {

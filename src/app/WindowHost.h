@@ -29,7 +29,10 @@ public:
         : window_(window), dialogs_(dialogs), stopRequested_(stopRequested), closePending_(closePending) {}
 
     void HandlePendingEvents() override { handOver_(); }
-    void SetWindowTitle(const std::string& title) override;
+    /// Shows the progress text as the window's title.
+    void ShowProgress(int done, int count, const std::string& progressTitle) override;
+    /// Puts the window's own title back.
+    void EndProgress() override;
     engine::ReportAnswer AskReport(const engine::ReportParts& report) override;
     void OpenFolder(const std::filesystem::path& folder) override;
     void CopyToClipboard(const std::string& text) override;

@@ -5,8 +5,10 @@
 #include <cstdio>
 
 #include "app/AppObjects.h"
+#include "app/GbkQString.h"
 #include "app/MainWindow.h"
 #include "app/QtDialogs.h"
+#include "platform/LocalDisk.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -18,8 +20,9 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     const QTemporaryDir settingsFolder;  // no saved settings: the designed values
+    tessivane::platform::LocalDisk disk;
     tessivane::app::AppObjects objects;
-    tessivane::app::CreateAppObjects(objects, settingsFolder.path().toStdString());
+    tessivane::app::CreateAppObjects(objects, disk, tessivane::app::ToPath(settingsFolder.path()));
     tessivane::app::QtDialogs dialogs;
     bool saved = false;
     {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "cli/Sitemap.h"
+#include "platform/CodePage.h"
 #include "tessivane/Version.h"
 
 namespace tessivane::cli {
@@ -86,10 +87,9 @@ bool SplitSets(const std::vector<std::string>& sets, CliArguments& args, std::os
 // after "--": taken as a file more often than it stands after "--", it was an unknown option.
 bool RefuseDashedFiles(const std::vector<std::string>& argv, const CliArguments& args, std::ostream& err) {
     const auto separator = std::find(argv.begin() + (argv.empty() ? 0 : 1), argv.end(), "--");
-    for (const std::filesystem::path& file : args.files) {
-        const std::string& word = file.native();
+    for (const std::string& word : args.files) {
         if (word.size() > 1 && word[0] == '-' &&
-            std::count(args.files.begin(), args.files.end(), file) >
+            std::count(args.files.begin(), args.files.end(), word) >
                 std::count(separator + (separator == argv.end() ? 0 : 1), argv.end(), word)) {
             err << "tessivane-cli: The following argument was not expected: " << OneLine(word) << "\n";
             return false;
@@ -108,6 +108,10 @@ std::string OneLine(std::string_view text) {
         }
     }
     return line;
+}
+
+std::string PathLine(const std::filesystem::path& path) {
+    return OneLine(platform::PathToUtf8(path));
 }
 
 ParsedArguments ParseArguments(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err) {

@@ -12,16 +12,17 @@
 
 namespace tessivane::cli {
 
-/// Everything the command line was asked to do; texts still in the terminal's UTF-8.
+/// Everything the command line was asked to do; texts, paths included, still in the terminal's
+/// UTF-8 (platform::Utf8ToPath makes them paths).
 struct CliArguments {
-    std::vector<std::filesystem::path> files;
-    std::optional<std::filesystem::path> folder;
-    std::optional<std::filesystem::path> configDir;
+    std::vector<std::string> files;
+    std::optional<std::string> folder;
+    std::optional<std::string> configDir;
     std::optional<int> templateNumber;                      // 1..5
     std::vector<std::pair<std::string, std::string>> sets;  // --set KEY=VALUE, in order
     std::optional<std::string> left;
     std::optional<std::string> right;
-    std::optional<std::filesystem::path> output;
+    std::optional<std::string> output;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> sitemap;  // the base URL, ending in "/"
     bool titles = false;
@@ -36,6 +37,8 @@ enum ExitCode { kExitDone = 0, kExitWriteFailed = 1, kExitUsage = 2, kExitSignal
 /// The text with every control character (a line break included) shown as "?", so that a
 /// message quoting what the user typed stays on one line.
 std::string OneLine(std::string_view text);
+/// A path's UTF-8 text as OneLine shows it.
+std::string PathLine(const std::filesystem::path& path);
 
 /// What parsing gave: the request to carry out, or none and the status to end with.
 struct ParsedArguments {

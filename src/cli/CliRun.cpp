@@ -1,8 +1,6 @@
 // The command line's job: read the window's saved settings, build the list, run, report.
 #include "cli/CliRun.h"
 
-#include <unistd.h>
-
 #include <exception>
 #include <filesystem>
 
@@ -25,24 +23,29 @@ namespace {
 
 // Paths are made absolute once, before anything is read: a relative path means nothing once the
 // current folder is gone.
-std::optional<fs::path> Absolute(const fs::path& path, std::ostream& err) {
+std::optional<fs::path> Absolute(const std::string& utf8, std::ostream& err) {
+    const fs::path path = platform::Utf8ToPath(utf8);
     std::optional<fs::path> absolute = platform::AbsolutePath(path);
     if (!absolute) {
-        err << "tessivane-cli: the current folder is gone, so " << OneLine(path.string())
+        err << "tessivane-cli: the current folder is gone, so " << PathLine(path)
             << " leads nowhere; give an absolute path\n";
     }
     return absolute;
 }
 
 std::optional<engine::ArticleList> BuildList(const CliArguments& args,
-                                             const settings::GenerationOptions& options, std::ostream& err) {
+                                             const settings::GenerationOptions& options,
+                                             const CliWorld& world) {
     if (args.folder) {
-        const std::optional<fs::path> folder = Absolute(*args.folder, err);
-        return folder ? std::optional(engine::ListFolderFiles(*folder, options.folderFilter)) : std::nullopt;
+        const std::optional<fs::path> folder = Absolute(*args.folder, world.err);
+        if (!folder) {
+            return std::nullopt;
+        }
+        return engine::ListFolderFiles(*folder, options.folderFilter, {}, world.files);
     }
     engine::ArticleList list;
-    for (const fs::path& file : args.files) {
-        std::optional<fs::path> absolute = Absolute(file, err);
+    for (const std::string& file : args.files) {
+        std::optional<fs::path> absolute = Absolute(file, world.err);
         if (!absolute) {
             return std::nullopt;
         }
@@ -73,8 +76,8 @@ bool CheckTitlePattern(const settings::GenerationOptions& options, pattern::Rege
 }
 
 int Generate(const engine::ArticleList& list, const CliArguments& args, engine::RunContext& context,
-             const TerminalHost& host, const platform::StopSignals* signals, std::ostream& out,
-             std::ostream& err) {
+             const CliWorld& world) {
+    std::ostream& err = world.err;
     if (args.output) {
         context.outputFolder = Absolute(*args.output, err);
         if (!context.outputFolder) {
@@ -88,30 +91,30 @@ int Generate(const engine::ArticleList& list, const CliArguments& args, engine::
     // Pages are named after their sources, so an output folder that holds a source would overwrite it.
     if (!engine::NamesHoldingSources(context.files, outputFolder, list).empty()) {
         err << "tessivane-cli: the output folder holds source files, whose pages would replace them: "
-            << OneLine(outputFolder.string()) << "\n";
+            << PathLine(outputFolder) << "\n";
         return kExitUsage;
     }
     const engine::RunResult result = engine::RunGeneration(list, context);
     const int status =
-        ReportOutcome(result, host.Report(), list, signals != nullptr ? signals->Caught() : 0, out, err);
+        ReportOutcome(result, list, world.signals != nullptr ? world.signals->Caught() : 0, world.out, err);
     if (args.sitemap && !WriteSitemap(result, list, *args.sitemap, context.files, err)) {
         return status == kExitDone ? kExitWriteFailed : status;
     }
     return status;
 }
 
-int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err,
-        const platform::StopSignals* signals) {
-    const ParsedArguments parsed = ParseArguments(argv, out, err);
+int Run(const std::vector<std::string>& argv, const CliWorld& world) {
+    std::ostream& err = world.err;
+    const ParsedArguments parsed = ParseArguments(argv, world.out, err);
     if (!parsed.request) {
         return parsed.exitCode;
     }
     const CliArguments& args = *parsed.request;
-    const std::optional<settings::GenerationOptions> options = LoadOptions(args, err);
+    const std::optional<settings::GenerationOptions> options = LoadOptions(args, world.files, err);
     if (!options) {
         return kExitUsage;
     }
-    const std::optional<engine::ArticleList> list = BuildList(args, *options, err);
+    const std::optional<engine::ArticleList> list = BuildList(args, *options, world);
     if (!list) {
         return kExitUsage;
     }
@@ -125,25 +128,25 @@ int Run(const std::vector<std::string>& argv, std::ostream& out, std::ostream& e
         return kExitUsage;
     }
     engine::FixedOptions source(*options);
-    TerminalHost host(err, !args.quiet && ::isatty(STDERR_FILENO) == 1, args.open, signals);
-    engine::RunContext context{.options = source, .host = host, .regex = regex, .seed = args.seed};
+    TerminalHost host(err, !args.quiet && world.errIsTerminal, args.open, world.signals);
+    engine::RunContext context{
+        .options = source, .host = host, .regex = regex, .files = world.files, .seed = args.seed};
     if (args.titles) {
-        PrintTitles(*list, context, out);
+        PrintTitles(*list, context, world.out);
         return kExitDone;
     }
-    return Generate(*list, args, context, host, signals, out, err);
+    return Generate(*list, args, context, world);
 }
 
 }  // namespace
 
-int RunCli(const std::vector<std::string>& argv, std::ostream& out, std::ostream& err,
-           const platform::StopSignals* signals) {
+int RunCli(const std::vector<std::string>& argv, const CliWorld& world) {
     try {
-        return Run(argv, out, err, signals);
+        return Run(argv, world);
     } catch (const std::exception& error) {
-        err << "tessivane-cli: " << OneLine(error.what()) << "\n";
+        world.err << "tessivane-cli: " << OneLine(error.what()) << "\n";
     } catch (...) {
-        err << "tessivane-cli: an unexpected error ended the run\n";
+        world.err << "tessivane-cli: an unexpected error ended the run\n";
     }
     return kExitUsage;
 }

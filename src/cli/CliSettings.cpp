@@ -5,7 +5,6 @@
 
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
-#include "platform/LocalDisk.h"
 #include "settings/SavedSettings.h"
 
 namespace tessivane::cli {
@@ -14,7 +13,7 @@ namespace {
 
 bool CheckFolder(platform::FileSystem& files, const fs::path& folder, bool named, std::ostream& err) {
     if (named && files.Classify(folder).kind != platform::PathKind::Folder) {
-        err << "tessivane-cli: settings folder not found: " << OneLine(folder.string()) << "\n";
+        err << "tessivane-cli: settings folder not found: " << PathLine(folder) << "\n";
         return false;
     }
     return true;
@@ -36,18 +35,20 @@ bool ApplyOverrides(const CliArguments& args, settings::GenerationOptions& optio
 
 }  // namespace
 
-std::optional<settings::GenerationOptions> LoadOptions(const CliArguments& args, std::ostream& err) {
-    platform::FileSystem& files = platform::LocalDisk();
-    const fs::path folder = args.configDir.value_or(settings::DefaultSettingsFolder());
+std::optional<settings::GenerationOptions> LoadOptions(const CliArguments& args, platform::FileSystem& files,
+                                                       std::ostream& err) {
+    const fs::path folder =
+        args.configDir ? platform::Utf8ToPath(*args.configDir) : settings::DefaultSettingsFolder(files);
     if (!CheckFolder(files, folder, args.configDir.has_value(), err)) {
         return std::nullopt;
     }
     settings::SettingsStore store(files);
-    store.Bind(platform::PathToGbk(settings::SettingsFilePath(folder)));
+    store.BindFile(settings::SettingsFilePath(folder));
     settings::GenerationOptions options = settings::DesignedOptions();
     // A missing file keeps the window's initial values; one that is there must be readable.
-    if (!settings::LoadSettings(store, folder, options)) {
-        err << "tessivane-cli: cannot read " << OneLine(settings::SettingsFilePath(folder).string()) << "\n";
+    if (const std::error_code cause = settings::LoadSettings(store, folder, options)) {
+        err << "tessivane-cli: cannot read " << PathLine(settings::SettingsFilePath(folder)) << ": "
+            << cause.message() << "\n";
         return std::nullopt;
     }
     if (!ApplyOverrides(args, options, err)) {

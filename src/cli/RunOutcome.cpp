@@ -1,8 +1,6 @@
 // What the command line says after a run, on stdout and stderr, and the status it ends with.
 #include "cli/RunOutcome.h"
 
-#include <algorithm>
-
 #include "cli/CliArguments.h"
 #include "engine/RunReport.h"
 #include "platform/CodePage.h"
@@ -10,48 +8,42 @@
 namespace tessivane::cli {
 namespace {
 
-constexpr std::size_t kFailuresShown = 5;
-
-std::string Shown(const std::filesystem::path& path) {
-    return OneLine(path.string());
-}
-
 void NameFailedPages(const engine::RunResult& result, std::ostream& err) {
-    if (result.failedPages == 0) {
+    if (result.folderError) {
+        err << "tessivane-cli: cannot create the output folder " << PathLine(result.outputFolder);
+        if (result.uncreatedFolder != result.outputFolder) {
+            err << " (at " << PathLine(result.uncreatedFolder) << ")";
+        }
+        err << ": " << result.folderError.message() << "; no page could be written\n";
         return;
     }
-    err << "tessivane-cli: " << result.failedPages << " page(s) could not be written\n";
-    const std::size_t shown = std::min(kFailuresShown, result.failures.size());
-    for (std::size_t i = 0; i < shown; ++i) {
-        err << "  " << OneLine(platform::GbkToUtf8(result.failures[i])) << '\n';
+    for (const engine::PageFailure& failure : result.failures) {
+        err << "tessivane-cli: cannot write the page " << OneLine(platform::GbkToUtf8(failure.name)) << ": "
+            << failure.cause.message() << "\n";
     }
 }
 
 void NameTroubles(const engine::RunResult& result, const engine::ArticleList& list, std::ostream& err) {
-    for (const std::size_t source : result.unreadableSources) {
-        err << "tessivane-cli: cannot read " << Shown(list[source]) << "; its page has an empty body\n";
+    for (const engine::SourceFailure& source : result.unreadableSources) {
+        err << "tessivane-cli: cannot read " << PathLine(list[source.article]) << ": "
+            << source.cause.message() << "; its page has an empty body\n";
     }
     for (const engine::Collision& collision : result.collisions) {
-        err << "tessivane-cli: warning: " << Shown(list[collision.later]) << " and "
-            << Shown(list[collision.earlier]) << " both make the page "
+        err << "tessivane-cli: warning: " << PathLine(list[collision.later]) << " and "
+            << PathLine(list[collision.earlier]) << " both make the page "
             << OneLine(platform::GbkToUtf8(collision.pageName)) << "; the later one is kept\n";
     }
     for (const std::size_t article : result.rewriteLimitHits) {
         err << "tessivane-cli: warning: the title pattern gave up at its search limit on "
-            << Shown(list[article]) << "; its title is left as it was\n";
+            << PathLine(list[article]) << "; its title is left as it was\n";
     }
 }
 
 }  // namespace
 
-int ReportOutcome(const engine::RunResult& result, const std::optional<engine::ReportParts>& report,
-                  const engine::ArticleList& list, int stopSignal, std::ostream& out, std::ostream& err) {
-    if (report) {
-        engine::ReportParts final = *report;
-        final.failedArticlePages = result.failedArticlePages;
-        final.failedIndexPages = result.failedIndexPages;
-        out << ReportForTerminal(final, result.unreadableSources.size()) << '\n';
-    }
+int ReportOutcome(const engine::RunResult& result, const engine::ArticleList& list, int stopSignal,
+                  std::ostream& out, std::ostream& err) {
+    out << ReportForTerminal(result.report, result.unreadableSources.size()) << '\n';
     NameTroubles(result, list, err);
     NameFailedPages(result, err);
     if (result.stopped) {

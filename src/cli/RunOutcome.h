@@ -1,7 +1,6 @@
 // What the command line says after a run, on stdout and stderr, and the status it ends with.
 #pragma once
 
-#include <optional>
 #include <ostream>
 #include <string>
 
@@ -10,12 +9,12 @@
 
 namespace tessivane::cli {
 
-/// Prints the report (stdout) and every failure and warning of the run (stderr), and gives the
-/// exit status: 128 + the signal that stopped it, else 1 when a page could not be written or a
-/// source could not be read, else 0. `report` holds what the run reported (its elapsed time);
-/// the failures are counted from the result, which includes the last index page's close.
-int ReportOutcome(const engine::RunResult& result, const std::optional<engine::ReportParts>& report,
-                  const engine::ArticleList& list, int stopSignal, std::ostream& out, std::ostream& err);
+/// Prints the run's final report (stdout) and every failure and warning of the run, each on one
+/// line with its cause (stderr), and gives the exit status: 128 + the signal that stopped it,
+/// else 1 when a page could not be written or a source could not be read, else 0. An output
+/// folder that could not be created is named once, in place of its pages.
+int ReportOutcome(const engine::RunResult& result, const engine::ArticleList& list, int stopSignal,
+                  std::ostream& out, std::ostream& err);
 
 /// The report as the terminal shows it: UTF-8, lines ended by LF alone, and a line for sources
 /// that could not be read.

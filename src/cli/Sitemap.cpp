@@ -2,8 +2,8 @@
 #include "cli/Sitemap.h"
 
 #include <cctype>
+#include <chrono>
 #include <cstdio>
-#include <ctime>
 
 namespace tessivane::cli {
 namespace {
@@ -131,13 +131,20 @@ std::string XmlEscape(std::string_view text) {
     return escaped;
 }
 
-std::string W3cDate(std::int64_t secondsSinceEpoch) {
-    const auto time = static_cast<std::time_t>(secondsSinceEpoch);
-    std::tm utc{};
-    gmtime_r(&time, &utc);
-    char date[16];
-    std::strftime(date, sizeof date, "%Y-%m-%d", &utc);
-    return date;
+std::optional<std::string> W3cDate(std::int64_t secondsSinceEpoch) {
+    using namespace std::chrono;
+    // Days since 1970 of the first day of year 0000 and of the day after 9999-12-31.
+    constexpr std::int64_t kFirstDay = -719528;
+    constexpr std::int64_t kPastLastDay = 2932897;
+    const std::int64_t day = secondsSinceEpoch / 86400 - (secondsSinceEpoch % 86400 < 0 ? 1 : 0);
+    if (day < kFirstDay || day >= kPastLastDay) {
+        return std::nullopt;
+    }
+    const year_month_day date{sys_days{days{day}}};
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                  static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+    return text;
 }
 
 std::vector<std::pair<std::string, std::string>> SitemapFiles(const std::vector<SitemapUrl>& urls,

@@ -26,8 +26,9 @@ std::string PercentEncode(std::string_view bytes);
 /// "&", "<", ">", '"' and "'" written as XML entities.
 std::string XmlEscape(std::string_view text);
 
-/// The UTC date of a time, YYYY-MM-DD.
-std::string W3cDate(std::int64_t secondsSinceEpoch);
+/// The UTC date of a time, YYYY-MM-DD; nothing for a time outside the years 0000 to 9999, which
+/// the W3C date form cannot write.
+std::optional<std::string> W3cDate(std::int64_t secondsSinceEpoch);
 
 struct SitemapUrl {
     std::string location;                     // the whole URL, not yet escaped

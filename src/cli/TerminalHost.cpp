@@ -33,7 +33,7 @@ TerminalHost::TerminalHost(std::ostream& err, bool progress, bool open, const pl
       signals_(signals),
       startTick_(platform::TickMilliseconds()) {}
 
-void TerminalHost::ArticleDone(int done, int count) {
+void TerminalHost::ShowProgress(int done, int count, const std::string& /*progressTitle*/) {
     if (!progress_) {
         return;
     }
@@ -50,14 +50,18 @@ void TerminalHost::ArticleDone(int done, int count) {
     err_.flush();
 }
 
-engine::ReportAnswer TerminalHost::AskReport(const engine::ReportParts& report) {
+void TerminalHost::EndProgress() {
     if (barOpen_) {
-        err_ << "\n";  // a stopped run leaves its bar short of the end
+        err_ << "\n";
         barOpen_ = false;
     }
-    report_ = report;
+}
+
+engine::ReportAnswer TerminalHost::AskReport(const engine::ReportParts& /*report*/) {
     return open_ ? engine::ReportAnswer::Yes : engine::ReportAnswer::Cancel;
 }
+
+void TerminalHost::CopyToClipboard(const std::string& /*text*/) {}
 
 void TerminalHost::OpenFolder(const std::filesystem::path& folder) {
     engine::OpenOutputFolder(folder);

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <ostream>
 #include <string>
 
@@ -18,13 +17,18 @@ public:
     /// signals: a caught signal asks the run to stop.
     TerminalHost(std::ostream& err, bool progress, bool open, const platform::StopSignals* signals);
 
-    void ArticleDone(int done, int count) override;
+    /// No window: there are no events to hand over.
+    void HandlePendingEvents() override {}
+    /// Draws the bar, at most every 100 ms and at the last article.
+    void ShowProgress(int done, int count, const std::string& progressTitle) override;
+    /// Ends a bar that a stopped run left short of its end.
+    void EndProgress() override;
+    /// Yes with --open, else Cancel: the command line prints the report itself, from the result.
     engine::ReportAnswer AskReport(const engine::ReportParts& report) override;
     void OpenFolder(const std::filesystem::path& folder) override;
+    /// Never asked: only the window's No answer copies.
+    void CopyToClipboard(const std::string& text) override;
     bool StopRequested() override;
-
-    /// The report the run gave; nothing before the run's end.
-    const std::optional<engine::ReportParts>& Report() const { return report_; }
 
 private:
     std::ostream& err_;
@@ -34,7 +38,6 @@ private:
     bool barOpen_ = false;  // a bar line waits for its line feed
     std::uint64_t startTick_;
     std::uint64_t lastDrawTick_ = 0;
-    std::optional<engine::ReportParts> report_;
 };
 
 }  // namespace tessivane::cli

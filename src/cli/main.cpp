@@ -4,11 +4,15 @@
 #include <vector>
 
 #include "cli/CliRun.h"
+#include "platform/LocalDisk.h"
 #include "platform/StopSignals.h"
+#include "platform/Terminal.h"
 
 int main(int argc, char** argv) {
     // Ctrl-C and SIGTERM stop the run between two pages instead of ending it halfway through one.
     const tessivane::platform::StopSignals signals;
-    return tessivane::cli::RunCli(std::vector<std::string>(argv, argv + argc), std::cout, std::cerr,
-                                  &signals);
+    tessivane::platform::LocalDisk disk;
+    const tessivane::cli::CliWorld world{std::cout, std::cerr, disk, &signals,
+                                         tessivane::platform::StandardErrorIsTerminal()};
+    return tessivane::cli::RunCli(std::vector<std::string>(argv, argv + argc), world);
 }

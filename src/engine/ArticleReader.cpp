@@ -5,7 +5,6 @@
 #include <optional>
 #include <utility>
 
-#include "engine/ArticleMemo.h"
 #include "engine/TitleRewrite.h"
 #include "platform/CodePage.h"
 #include "platform/TextDecoders.h"
@@ -70,7 +69,7 @@ std::optional<std::string> TitleElementIn(std::string_view text, bool complete, 
 
 // The text of a read that may be the file's head alone: the text every longer read starts with.
 platform::TextHead DecodeHead(platform::FileRead read, Encoding encoding) {
-    if (read.status != platform::ReadStatus::Read) {
+    if (!read.Ok()) {
         return {{}, true};
     }
     if (read.whole) {
@@ -94,7 +93,7 @@ platform::TextHead DecodeHead(platform::FileRead read, Encoding encoding) {
 struct ArticleReader::Step {
     std::size_t index;
     const std::filesystem::path& path;
-    bool unreadable = false;  // the file was read and could not be
+    std::error_code readError;  // the file was read and could not be
 };
 
 ArticleReader::ArticleReader(platform::FileSystem& files, OptionsSource& options, pattern::RegexObject& regex,
@@ -102,19 +101,28 @@ ArticleReader::ArticleReader(platform::FileSystem& files, OptionsSource& options
     : files_(files), options_(options), regex_(regex), pump_(std::move(pump)), memo_(memo) {}
 
 ArticleInfo ArticleReader::Read(std::size_t index, const std::filesystem::path& path, Need need) {
-    Step step{index, path};
+    Step step{index, path, {}};
     ArticleInfo info;
     const Encoding encoding = options_.encoding();
     std::optional<std::string> body;
     if (need == Need::Body) {
         body = Decode(step, encoding, false);
     }
-    std::string title = SourceTitle(step, encoding, body, need == Need::TitleAndNameKeepText);
+    const TitleAsked asked = AskTitle(encoding);
+    // With a body the title is worked out from it, since dropping the first line changes the body.
+    std::optional<std::string> title = body ? std::nullopt : KnownTitle(step, asked);
+    if (!title) {
+        title = KeepTitle(
+            step, MakeTitle(step, asked, body ? &*body : nullptr, need == Need::TitleAndNameKeepText));
+    }
+    if (body && asked.drop) {
+        *body = WithoutTitleLine(std::move(*body), *title);
+    }
     info.fileName = OutputFileName(NamePart(step), options_);
-    RewrittenTitle rewritten = Rewrite(step, std::move(title));
+    RewrittenTitle rewritten = Rewrite(step, std::move(*title));
     info.title = std::move(rewritten.title);
     info.rewriteHitLimit = rewritten.hitLimit;
-    info.unreadable = step.unreadable;
+    info.readError = step.readError;
     if (body) {
         info.body = std::move(*body);
     }
@@ -128,71 +136,92 @@ std::string ArticleReader::Decode(Step& step, Encoding encoding, bool keep) {
         }
     }
     platform::FileRead read = files_.ReadFile(step.path, platform::kReadCap);
-    step.unreadable = read.status != platform::ReadStatus::Read;
+    step.readError = read.error;
     std::string text = DecodeBody(std::move(read.bytes), encoding);
     // Only a text that was read is kept: the page's own read must learn that a file could not be.
-    if (memo_ != nullptr && keep && !step.unreadable && text.size() <= ArticleMemo::kLongestKeptText) {
+    if (memo_ != nullptr && keep && !step.readError && text.size() <= ArticleMemo::kLongestKeptText) {
         memo_->KeepText(step.index, encoding, text);
     }
     return text;
 }
 
-// Reads titleSource (and dropFirstLine for a first-line title). With a body, the title is worked
-// out from it, since dropping the first line changes the body; without one, a kept title serves.
-std::string ArticleReader::SourceTitle(Step& step, Encoding encoding, std::optional<std::string>& body,
-                                       bool keepText) {
+// Reads titleSource, and dropFirstLine for a first-line title.
+ArticleReader::TitleAsked ArticleReader::AskTitle(Encoding encoding) {
     const TitleSource source = EffectiveTitleSource(options_.titleSource());
     const bool drop = source == TitleSource::FirstLine && options_.dropFirstLine();
-    if (memo_ != nullptr && !body) {
-        if (const std::optional<ArticleMemo::KnownTitle> known =
-                memo_->FindTitle(step.index, source, encoding)) {
-            std::string title(known->title);  // taken before events are handed over
-            Pump(known->pumps);
-            return title;
-        }
+    return {source, drop, encoding};
+}
+
+// A title an earlier read of the article worked out for the same options, with the events that
+// read handed over.
+std::optional<std::string> ArticleReader::KnownTitle(const Step& step, const TitleAsked& asked) {
+    if (memo_ == nullptr) {
+        return std::nullopt;
     }
-    engine::SourceTitle made{source, encoding, {}, 0};
-    if (source == TitleSource::FileName) {
+    const std::optional<ArticleMemo::KnownTitle> known =
+        memo_->FindTitle(step.index, asked.source, asked.encoding);
+    if (!known) {
+        return std::nullopt;
+    }
+    std::string title(known->title);  // taken before events are handed over
+    Pump(known->pumps);
+    return title;
+}
+
+// The title from its source: the file name, the body when there is one, else the file's text or,
+// when nothing else needs the text, only as much of its head as holds the title.
+SourceTitle ArticleReader::MakeTitle(Step& step, const TitleAsked& asked, const std::string* body,
+                                     bool keepText) {
+    SourceTitle made{asked.source, asked.encoding, {}, 0};
+    if (asked.source == TitleSource::FileName) {
         made.title = FileStem(NamePart(step));
-    } else if (!body && !keepText) {
-        made.title = TitleFromHead(step, encoding, source, made.pumps);
-    } else {
-        std::string decoded = body ? std::string() : Decode(step, encoding, keepText);
-        std::string& text = body ? *body : decoded;
-        if (source == TitleSource::TitleElement) {
-            made.title = TitleElementOrStem(text, NamePart(step));
-        } else {
-            made.title = FirstLineTitle(text, drop, [this, &made] {
-                ++made.pumps;
-                Pump(1);
-            });
+        return made;
+    }
+    if (body == nullptr && !keepText) {
+        return TitleFromHead(step, asked);
+    }
+    const std::string decoded = body != nullptr ? std::string() : Decode(step, asked.encoding, keepText);
+    const std::string& text = body != nullptr ? *body : decoded;
+    if (asked.source == TitleSource::TitleElement) {
+        made.title = TitleElementOrStem(text, NamePart(step));
+        return made;
+    }
+    const FirstLine first = *FindFirstLine(text, true);
+    made.pumps = first.linesRead;
+    Pump(made.pumps);  // once for each line read
+    made.title = LeftChars(first.line, kTitleChars);
+    return made;
+}
+
+// Reads the file's head, and more of it only while the title's end is not in it; the title and the
+// events handed over are those of reading the whole text.
+SourceTitle ArticleReader::TitleFromHead(Step& step, const TitleAsked& asked) {
+    SourceTitle made{asked.source, asked.encoding, {}, 0};
+    for (std::uint64_t length = kTitleHead;; length *= 4) {
+        platform::FileRead head = files_.ReadHead(step.path, length, platform::kReadCap);
+        step.readError = head.error;
+        const platform::TextHead text = DecodeHead(std::move(head), asked.encoding);
+        if (asked.source == TitleSource::TitleElement) {
+            if (std::optional<std::string> title = TitleElementIn(text.text, text.complete, NamePart(step))) {
+                made.title = std::move(*title);
+                return made;
+            }
+        } else if (const std::optional<FirstLine> first = FindFirstLine(text.text, text.complete)) {
+            made.pumps = first->linesRead;
+            Pump(made.pumps);
+            made.title = LeftChars(first->line, kTitleChars);
+            return made;
         }
     }
+}
+
+std::string ArticleReader::KeepTitle(const Step& step, SourceTitle made) {
     if (memo_ == nullptr) {
         return std::move(made.title);
     }
     std::string title = made.title;
     memo_->KeepTitle(step.index, std::move(made));
     return title;
-}
-
-// Reads the file's head, and more of it only while the title's end is not in it; the title and the
-// events handed over are those of reading the whole text.
-std::string ArticleReader::TitleFromHead(Step& step, Encoding encoding, TitleSource source, int& pumps) {
-    for (std::uint64_t length = kTitleHead;; length *= 4) {
-        platform::FileRead head = files_.ReadHead(step.path, length, platform::kReadCap);
-        step.unreadable = head.status != platform::ReadStatus::Read;
-        const platform::TextHead text = DecodeHead(std::move(head), encoding);
-        if (source == TitleSource::TitleElement) {
-            if (std::optional<std::string> title = TitleElementIn(text.text, text.complete, NamePart(step))) {
-                return std::move(*title);
-            }
-        } else if (const std::optional<FirstLine> first = FindFirstLine(text.text, text.complete)) {
-            pumps = first->linesRead;
-            Pump(pumps);
-            return LeftChars(first->line, kTitleChars);
-        }
-    }
 }
 
 std::string ArticleReader::NamePart(const Step& step) {
@@ -283,9 +312,13 @@ std::string FirstLineTitle(std::string& body, bool drop, const text::EventPump& 
     }
     std::string title = LeftChars(first.line, kTitleChars);
     if (drop) {
-        body = text::Substitute(body, title + "\r\n", {}, 1, true);
+        body = WithoutTitleLine(std::move(body), title);
     }
     return title;
+}
+
+std::string WithoutTitleLine(std::string body, const std::string& title) {
+    return text::Substitute(body, title + "\r\n", {}, 1, true);
 }
 
 // Not the text stepping: here a CR or an LF, like a byte of a double-byte character, is half of

@@ -7,11 +7,12 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
+#include "engine/ArticleMemo.h"
 #include "engine/OptionsSource.h"
 #include "engine/TitleRewrite.h"
 #include "platform/FileSystem.h"
-#include "platform/LocalDisk.h"
 #include "text/TextOperations.h"
 
 namespace tessivane::pattern {
@@ -20,14 +21,12 @@ class RegexObject;
 
 namespace tessivane::engine {
 
-class ArticleMemo;
-
 /// One source file as its page needs it; all texts GBK.
 struct ArticleInfo {
     std::string title;
     std::string fileName;  // the page's name in the output folder, also its link
     std::string body;
-    bool unreadable = false;       // the file was read for this and could not be: the body is empty
+    std::error_code readError;     // the file was read for this and could not be: the body is empty
     bool rewriteHitLimit = false;  // the title's regular expression gave up at a limit
 };
 
@@ -57,12 +56,21 @@ public:
 
 private:
     struct Step;
+    /// The title options as one read takes them.
+    struct TitleAsked {
+        TitleSource source;
+        bool drop;  // the first line leaves the body
+        Encoding encoding;
+    };
 
     std::string Decode(Step& step, Encoding encoding, bool keep);
-    std::string SourceTitle(Step& step, Encoding encoding, std::optional<std::string>& body, bool keepText);
+    TitleAsked AskTitle(Encoding encoding);
+    std::optional<std::string> KnownTitle(const Step& step, const TitleAsked& asked);
+    SourceTitle MakeTitle(Step& step, const TitleAsked& asked, const std::string* body, bool keepText);
+    SourceTitle TitleFromHead(Step& step, const TitleAsked& asked);
+    std::string KeepTitle(const Step& step, SourceTitle made);
     std::string NamePart(const Step& step);
     RewrittenTitle Rewrite(const Step& step, std::string title);
-    std::string TitleFromHead(Step& step, Encoding encoding, TitleSource source, int& pumps);
     void Pump(int times) const;
 
     platform::FileSystem& files_;
@@ -75,8 +83,8 @@ private:
 /// Reads and decodes the file afresh, with every option read at this call. A file that cannot be
 /// read gives an empty body.
 ArticleInfo ReadArticle(const std::filesystem::path& path, OptionsSource& options,
-                        pattern::RegexObject& regex, const text::EventPump& pump = {},
-                        platform::FileSystem& files = platform::LocalDisk());
+                        pattern::RegexObject& regex, const text::EventPump& pump,
+                        platform::FileSystem& files);
 
 /// The title source as the reader takes it: no item selected counts as the first line.
 TitleSource EffectiveTitleSource(TitleSource source);
@@ -99,7 +107,11 @@ std::string FileStem(std::string_view path);
 
 /// The first line that is not empty, cut to 200 characters; with drop, that line and its CR LF
 /// leave the body. The pump runs after each line read.
-std::string FirstLineTitle(std::string& body, bool drop, const text::EventPump& pump = {});
+std::string FirstLineTitle(std::string& body, bool drop, const text::EventPump& pump);
+
+/// The body without the first occurrence of the title followed by CR LF: a first line that is
+/// exactly the (cut) title.
+std::string WithoutTitleLine(std::string body, const std::string& title);
 
 /// The first n characters, a GBK double-byte character (or a CR LF pair) counting once.
 std::string LeftChars(std::string_view text, long long n);

@@ -68,9 +68,6 @@ bool LessByName(const Listed& a, const Listed& b) {
     const auto folded = [](char l, char r) {
         return static_cast<unsigned char>(FoldAscii(l)) < static_cast<unsigned char>(FoldAscii(r));
     };
-    const auto exact = [](char l, char r) {
-        return static_cast<unsigned char>(l) < static_cast<unsigned char>(r);
-    };
     const std::string& l = a.name;
     const std::string& r = b.name;
     if (std::lexicographical_compare(l.begin(), l.end(), r.begin(), r.end(), folded)) {
@@ -79,9 +76,7 @@ bool LessByName(const Listed& a, const Listed& b) {
     if (std::lexicographical_compare(r.begin(), r.end(), l.begin(), l.end(), folded)) {
         return false;
     }
-    const std::string& ln = a.path.native();
-    const std::string& rn = b.path.native();
-    return std::lexicographical_compare(ln.begin(), ln.end(), rn.begin(), rn.end(), exact);
+    return a.path < b.path;
 }
 
 }  // namespace

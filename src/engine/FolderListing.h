@@ -6,7 +6,6 @@
 
 #include "engine/RunGeneration.h"
 #include "platform/FileSystem.h"
-#include "platform/LocalDisk.h"
 #include "text/TextOperations.h"
 
 namespace tessivane::engine {
@@ -18,11 +17,10 @@ bool MatchesFilter(std::string_view name, std::string_view filter);
 
 /// Every entry of the folder that is not a folder (hidden files included, no descent) whose
 /// name matches the GBK filter, sorted by the GBK bytes of the name compared as unsigned, ASCII
-/// letters without regard to case, ties broken by the exact bytes. A folder that cannot be read
-/// gives the empty list. The
-/// pump hands pending window events over after each entry.
+/// letters without regard to case, ties broken by the names as the system holds them. A folder
+/// that cannot be read gives the empty list. The pump hands pending window events over after
+/// each entry.
 ArticleList ListFolderFiles(const std::filesystem::path& folder, std::string_view filter,
-                            const text::EventPump& pump = {},
-                            platform::FileSystem& files = platform::LocalDisk());
+                            const text::EventPump& pump, platform::FileSystem& files);
 
 }  // namespace tessivane::engine

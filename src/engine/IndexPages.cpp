@@ -120,9 +120,7 @@ void IndexPages::AddEntry(int article, std::string_view fileName, std::string_vi
         return;
     }
     ++entriesOnPage_;
-    if (file_ && !file_->Append(IndexEntry(fileName, title))) {
-        pageFailed_ = true;
-    }
+    Append(IndexEntry(fileName, title));
     if (entriesOnPage_ < pageSize_) {
         return;
     }
@@ -161,19 +159,19 @@ void IndexPages::ShortenBar() {
 
 void IndexPages::RewriteBar(int page, const std::string& bar) {
     const std::string name = IndexPageName(page);
-    if (std::find(failedNames_.begin(), failedNames_.end(), name) != failedNames_.end()) {
+    if (Failed(name)) {
         return;
     }
     const std::filesystem::path path = folder_ / platform::GbkToPath(name);
     platform::FileRead read = files_.ReadFile(path, platform::kReadCap);
     const std::string oldFoot = pageBar_ + std::string(kFoot);
-    if (read.status != platform::ReadStatus::Read || !read.bytes.ends_with(oldFoot)) {
+    if (!read.Ok() || !read.bytes.ends_with(oldFoot)) {
         return;
     }
     read.bytes.replace(read.bytes.size() - oldFoot.size(), oldFoot.size(), bar + std::string(kFoot));
-    if (!files_.WriteFile(path, read.bytes)) {
+    if (const std::error_code cause = files_.WriteFile(path, read.bytes, platform::kPagePolicy)) {
         --pagesWritten_;
-        failedNames_.push_back(name);
+        failures_.push_back({name, cause});
     }
 }
 
@@ -181,38 +179,58 @@ text::TextList IndexPages::WrittenNames() const {
     text::TextList names;
     for (int page = 1; page <= pageNumber_; ++page) {
         std::string name = IndexPageName(page);
-        if (std::find(failedNames_.begin(), failedNames_.end(), name) == failedNames_.end()) {
+        if (!Failed(name)) {
             names.push_back(std::move(name));
         }
     }
     return names;
 }
 
+bool IndexPages::Failed(std::string_view name) const {
+    return std::any_of(failures_.begin(), failures_.end(),
+                       [name](const PageFailure& failure) { return failure.name == name; });
+}
+
 void IndexPages::OpenPage() {
-    pageFailed_ = false;
+    pageError_.clear();
     const std::string name = IndexPageName(pageNumber_);
     const std::filesystem::path entry = platform::GbkToPath(name);
-    file_ = keptNames_.count(entry) != 0 ? nullptr : files_.OpenForAppend(folder_ / entry);
+    if (keptNames_.count(entry) != 0) {
+        pageError_ = PageRefusal::HoldsSource;
+    } else {
+        file_ = files_.StartFile(folder_ / entry, platform::kPagePolicy, pageError_);
+    }
     if (!file_) {
-        failedNames_.push_back(name);
+        failures_.push_back({name, pageError_});
         return;
     }
-    pageFailed_ = !file_->Append(IndexPageHead(templateText_, pageNumber_));
+    Append(IndexPageHead(templateText_, pageNumber_));
+}
+
+void IndexPages::Append(std::string_view bytes) {
+    if (!file_ || pageError_) {
+        return;
+    }
+    pageError_ = file_->Append(bytes);
 }
 
 void IndexPages::ClosePage(bool withFoot) {
     if (!file_) {
         return;
     }
-    if (withFoot && !file_->Append(std::string(pageBar_).append(kFoot))) {
-        pageFailed_ = true;
+    if (withFoot) {
+        Append(std::string(pageBar_).append(kFoot));
     }
-    const bool closed = file_->Close();
+    if (pageError_) {
+        file_->Abandon();
+    } else {
+        pageError_ = file_->Commit();
+    }
     file_.reset();
-    if (closed && !pageFailed_) {
+    if (!pageError_) {
         ++pagesWritten_;
     } else {
-        failedNames_.push_back(IndexPageName(pageNumber_));
+        failures_.push_back({IndexPageName(pageNumber_), pageError_});
     }
 }
 

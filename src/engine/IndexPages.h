@@ -2,12 +2,13 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
-#include <string_view>
-
 #include <memory>
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
+#include "engine/RunFailures.h"
 #include "platform/FileSystem.h"
 #include "text/TextPrimitives.h"
 
@@ -49,15 +50,17 @@ public:
     void Finish(bool writeIndex, int articlesDone);
 
     int PagesWritten() const { return pagesWritten_; }
-    int PagesFailed() const { return static_cast<int>(failedNames_.size()); }
-    /// GBK names of the index pages that could not be written, in order.
-    const text::TextList& FailedNames() const { return failedNames_; }
+    int PagesFailed() const { return static_cast<int>(failures_.size()); }
+    /// The index pages that could not be written, in order, with their causes.
+    const std::vector<PageFailure>& Failures() const { return failures_; }
     /// GBK names of the index pages written, in order.
     text::TextList WrittenNames() const;
 
 private:
     void OpenPage();
     void ClosePage(bool withFoot);
+    void Append(std::string_view bytes);
+    bool Failed(std::string_view name) const;
     void ShortenBar();
     void RewriteBar(int page, const std::string& bar);
 
@@ -70,10 +73,10 @@ private:
     std::string pageBar_;
     int pageNumber_ = 1;
     int entriesOnPage_ = 0;
-    std::unique_ptr<platform::AppendFile> file_;  // the page being written
-    bool pageFailed_ = false;
+    std::unique_ptr<platform::WholeFile> file_;  // the page being written
+    std::error_code pageError_;                  // the first failure on the page being written
     int pagesWritten_ = 0;
-    text::TextList failedNames_;
+    std::vector<PageFailure> failures_;
 };
 
 }  // namespace tessivane::engine

@@ -6,8 +6,7 @@
 
 namespace tessivane::engine {
 
-PageWriter::PageWriter(platform::FileSystem& files, bool background, std::size_t namesKept)
-    : files_(files), namesKept_(namesKept) {
+PageWriter::PageWriter(platform::FileSystem& files, bool background) : files_(files) {
     if (!background) {
         return;
     }
@@ -32,16 +31,20 @@ PageWriter::~PageWriter() {
 }
 
 void PageWriter::Write(std::filesystem::path path, std::string page, std::string name) {
-    Queue({std::move(path), std::move(page), std::move(name)});
+    Queue({std::move(path), std::move(page), std::move(name), {}});
 }
 
-void PageWriter::Refuse(std::string name) {
-    Queue({{}, {}, std::move(name)});
+void PageWriter::Refuse(std::string name, std::error_code cause) {
+    Queue({{}, {}, std::move(name), cause});
+}
+
+std::error_code PageWriter::Carry(const Job& job) {
+    return job.path.empty() ? job.refusal : files_.WriteFile(job.path, job.page, platform::kPagePolicy);
 }
 
 void PageWriter::Queue(Job job) {
     if (!writer_.joinable()) {
-        Record(!job.path.empty() && files_.WriteFile(job.path, job.page), job.name);
+        Record(Carry(job), job.name);
         return;
     }
     batchBytes_ += job.page.size();
@@ -89,16 +92,13 @@ PageTally PageWriter::Collect() {
 }
 
 // Called with the mutex held, or without a writer thread.
-void PageWriter::Record(bool written, std::string& name) {
-    tally_.outcomes.push_back(written);
-    if (written) {
+void PageWriter::Record(std::error_code cause, std::string& name) {
+    tally_.outcomes.push_back(!cause);
+    if (!cause) {
         ++tally_.written;
         return;
     }
-    ++tally_.failed;
-    if (tally_.failedNames.size() < namesKept_) {
-        tally_.failedNames.push_back(std::move(name));
-    }
+    tally_.failures.push_back({std::move(name), cause});
 }
 
 void PageWriter::WriterLoop() {
@@ -118,14 +118,14 @@ void PageWriter::WriterLoop() {
             jobDone_.notify_one();  // room in the queue
         }
         lock.unlock();
-        std::vector<bool> written;
-        written.reserve(jobs.size());
+        std::vector<std::error_code> causes;
+        causes.reserve(jobs.size());
         for (const Job& job : jobs) {
-            written.push_back(!job.path.empty() && files_.WriteFile(job.path, job.page));
+            causes.push_back(Carry(job));
         }
         lock.lock();
         for (std::size_t i = 0; i < jobs.size(); ++i) {
-            Record(written[i], jobs[i].name);
+            Record(causes[i], jobs[i].name);
             spent_.push_back(std::move(jobs[i]));
         }
         pending_ -= jobs.size();

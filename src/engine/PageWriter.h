@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/RunFailures.h"
 #include "platform/FileSystem.h"
 
 namespace tessivane::engine {
@@ -16,9 +17,8 @@ namespace tessivane::engine {
 /// What became of the pages handed over since the last Collect.
 struct PageTally {
     int written = 0;
-    int failed = 0;
-    std::vector<std::string> failedNames;  // the first failures, in the order handed over
-    std::vector<bool> outcomes;            // each page in the order handed over: written or not
+    std::vector<PageFailure> failures;  // in the order handed over
+    std::vector<bool> outcomes;         // each page in the order handed over: written or not
 };
 
 /// In the background, one writer thread writes the pages handed over, so the caller reads and
@@ -32,9 +32,8 @@ public:
     static constexpr std::size_t kQueuedPages = 32;
     static constexpr std::size_t kQueuedBytes = std::size_t{16} << 20;
 
-    /// Keeps the first `namesKept` names of failed pages. Without a thread to be had, the
-    /// pages are written at once.
-    PageWriter(platform::FileSystem& files, bool background, std::size_t namesKept);
+    /// Without a thread to be had, the pages are written at once.
+    PageWriter(platform::FileSystem& files, bool background);
     /// Writes what is still queued, then ends the thread.
     ~PageWriter();
     PageWriter(const PageWriter&) = delete;
@@ -42,8 +41,9 @@ public:
 
     /// `name` is what a failure is reported as.
     void Write(std::filesystem::path path, std::string page, std::string name);
-    /// Counts a page that must not be written as failed, in its place among the pages handed over.
-    void Refuse(std::string name);
+    /// Counts a page that must not be written as failed, with the cause, in its place among the
+    /// pages handed over.
+    void Refuse(std::string name, std::error_code cause);
     /// Waits until every page handed over is on disk (or failed): after it, the folder is what
     /// writing at once would have left.
     PageTally Collect();
@@ -53,17 +53,19 @@ private:
         std::filesystem::path path;  // empty for a refused page
         std::string page;
         std::string name;
+        std::error_code refusal;
     };
 
     void Queue(Job job);
     /// Hands the batch to the writer thread.
     void Hand();
 
-    void Record(bool written, std::string& name);
+    /// The cause of a failed write, or of the refusal; empty when the page was written.
+    std::error_code Carry(const Job& job);
+    void Record(std::error_code cause, std::string& name);
     void WriterLoop();
 
     platform::FileSystem& files_;
-    std::size_t namesKept_;
     PageTally tally_;
     std::mutex mutex_;
     std::condition_variable jobQueued_;

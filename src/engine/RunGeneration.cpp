@@ -27,9 +27,8 @@
 namespace tessivane::engine {
 namespace {
 
-constexpr std::string_view kOutputFolderName = "模板生成目录";
+constexpr std::u8string_view kOutputFolderName = u8"模板生成目录";
 constexpr int kDefaultPageSize = 50;
-constexpr std::size_t kListedFailures = 20;
 
 constinit const platform::GbkText kProcessed{u8"已处理 "};
 constinit const platform::GbkText kFilesNow{u8" 个文件，当前："};
@@ -38,9 +37,21 @@ std::string ProgressTitle(int article, const std::string& title) {
     return kProcessed.str() + std::to_string(article) + kFilesNow.str() + title;
 }
 
-// Index page names the run keeps for its index pages: all of them when they are on at its start.
-int ReservedIndexPages(int count, int pageSize, bool writeIndex) {
-    return writeIndex ? IndexPageCount(count, pageSize) : 0;
+// What the start of a run settles for naming its pages, and so what the title list needs too.
+struct NamingStart {
+    int pageSize = kDefaultPageSize;
+    bool writeIndex = false;
+    int reservedIndexPages = 0;  // index page names kept for the index: all of them when it is on
+};
+
+// Reads matchText, pageSize and writeIndex, in the run's order.
+NamingStart StartNaming(RunContext& context, int count) {
+    SetTitlePattern(context.regex, context.options);
+    NamingStart naming;
+    naming.pageSize = ParsePageSize(context.options.pageSize());
+    naming.writeIndex = context.options.writeIndex();
+    naming.reservedIndexPages = naming.writeIndex ? IndexPageCount(count, naming.pageSize) : 0;
+    return naming;
 }
 
 // The one rule every page name of a run passes, for its page, its links and the title list.
@@ -57,7 +68,8 @@ struct Neighbour {
 class Run {
 public:
     Run(const ArticleList& articles, RunContext& context)
-        : articles_(articles),
+        : context_(context),
+          articles_(articles),
           count_(static_cast<int>(articles.size())),
           options_(context.options),
           host_(context.host),
@@ -65,7 +77,7 @@ public:
           files_(context.files),
           pump_([this] { host_.HandlePendingEvents(); }),
           listWrittenPages_(context.listWrittenPages),
-          writer_(context.files, context.writePagesInBackground && context.cacheArticles, kListedFailures),
+          writer_(context.files, context.writePagesInBackground && context.cacheArticles),
           outputFolder_(OutputFolderFor(articles, context)) {
         if (context.seed) {
             picker_.UseFixedSeed(*context.seed);
@@ -95,24 +107,32 @@ public:
 private:
     void Start() {
         sourceNames_ = NamesHoldingSources(files_, outputFolder_, articles_);
-        files_.CreateFolders(outputFolder_);
+        NoteFolderError(text::CreateFolderChain(outputFolder_ / "", files_));
         startTick_ = platform::TickMilliseconds();
         // Template, draw count, pattern and page size hold for the whole run; edits reach the next run.
         templateText_ = options_.templateText();
         drawsPerArticle_ = CountRandomDraws(templateText_, pump_);
-        SetTitlePattern(regex_, options_);
-        const int pageSize = ParsePageSize(options_.pageSize());
-        index_.emplace(files_, outputFolder_, templateText_, count_, pageSize, sourceNames_);
-        const bool writeIndex = options_.writeIndex();
-        index_->Start(writeIndex);
-        reservedIndexPages_ = ReservedIndexPages(count_, pageSize, writeIndex);
-        indexPages_ = IndexPageCount(count_, pageSize);
+        const NamingStart naming = StartNaming(context_, count_);
+        index_.emplace(files_, outputFolder_, templateText_, count_, naming.pageSize, sourceNames_);
+        index_->Start(naming.writeIndex);
+        reservedIndexPages_ = naming.reservedIndexPages;
+        indexPages_ = IndexPageCount(count_, naming.pageSize);
+    }
+
+    // A folder that could not be made, or a file that stands in its place, fails every page alike.
+    void NoteFolderError(const text::FolderChain& chain) {
+        result_.uncreatedFolder = chain.failedLevel;
+        result_.folderError = chain.error;
+        if (!chain.error && files_.Classify(outputFolder_).kind != platform::PathKind::Folder) {
+            result_.uncreatedFolder = outputFolder_;
+            result_.folderError = std::make_error_code(std::errc::not_a_directory);
+        }
     }
 
     void ProcessArticle(int article) {
         ArticleInfo current = Read(article, Need::Body);
-        if (current.unreadable) {
-            result_.unreadableSources.push_back(static_cast<std::size_t>(article) - 1);
+        if (current.readError) {
+            result_.unreadableSources.push_back({static_cast<std::size_t>(article) - 1, current.readError});
         }
         pageNames_.push_back(current.fileName);
         pump_();
@@ -128,8 +148,7 @@ private:
         FillRandomSlots(page, picks, pump_);
         page = text::Substitute(page, kBody, body, -1, true);
         WritePage(current.fileName, std::move(page));
-        host_.SetWindowTitle(ProgressTitle(article, current.title));
-        host_.ArticleDone(article, count_);
+        host_.ShowProgress(article, count_, ProgressTitle(article, current.title));
         // Read per article: switching the index off or on during the run takes effect here.
         index_->AddEntry(article, current.fileName, current.title, options_.writeIndex());
         pump_();
@@ -138,10 +157,10 @@ private:
     void End() {
         // The report's failure line counts every page.
         CollectWrittenPages();
-        host_.SetWindowTitle(kProductTitle.str());
+        host_.EndProgress();
         const auto elapsed = static_cast<std::int64_t>(platform::TickMilliseconds() - startTick_);
         result_.articlesDone = static_cast<int>(pageNames_.size());
-        const ReportParts report{
+        ReportParts report{
             .elapsed = FormatElapsed(elapsed),
             .folderText = platform::PathToGbk(outputFolder_) + std::string(text::PathSeparator()),
             .failedArticlePages = failedArticlePages_,
@@ -162,6 +181,10 @@ private:
             }
         }
         CollectIndexTally();
+        // Closing the last index page may have failed after the report was shown.
+        report.failedArticlePages = result_.failedArticlePages;
+        report.failedIndexPages = result_.failedIndexPages;
+        result_.report = std::move(report);
     }
 
     // Every read of an article, for its own page, a neighbour or a draw, gives the same page name.
@@ -225,8 +248,10 @@ private:
     // A name that would lead out of the output folder, or onto a source, is never written.
     void WritePage(const std::string& fileName, std::string page) {
         std::filesystem::path entry = platform::GbkToPath(fileName);
-        if (!platform::IsEntryName(entry.native()) || sourceNames_.count(entry) != 0) {
-            writer_.Refuse(fileName);
+        if (!platform::IsEntryName(entry)) {
+            writer_.Refuse(fileName, PageRefusal::LeadsOutOfFolder);
+        } else if (sourceNames_.count(entry) != 0) {
+            writer_.Refuse(fileName, PageRefusal::HoldsSource);
         } else {
             writer_.Write(outputFolder_ / entry, std::move(page), fileName);
         }
@@ -240,16 +265,16 @@ private:
         PageTally tally = writer_.Collect();
         pageWritten_.insert(pageWritten_.end(), tally.outcomes.begin(), tally.outcomes.end());
         result_.pagesWritten += tally.written;
-        failedArticlePages_ += tally.failed;
-        for (std::string& name : tally.failedNames) {
-            NoteFailure(name);
+        failedArticlePages_ += static_cast<int>(tally.failures.size());
+        for (PageFailure& failure : tally.failures) {
+            result_.failures.push_back(std::move(failure));
         }
     }
 
     void CollectIndexTally() {
         result_.indexPagesWritten = index_->PagesWritten();
-        for (const std::string& name : index_->FailedNames()) {
-            NoteFailure(name);
+        for (const PageFailure& failure : index_->Failures()) {
+            result_.failures.push_back(failure);
         }
         result_.failedArticlePages = failedArticlePages_;
         result_.failedIndexPages = index_->PagesFailed();
@@ -277,12 +302,7 @@ private:
         }
     }
 
-    void NoteFailure(const std::string& name) {
-        if (result_.failures.size() < kListedFailures) {
-            result_.failures.push_back(name);
-        }
-    }
-
+    RunContext& context_;
     const ArticleList& articles_;
     const int count_;
     OptionsSource& options_;
@@ -320,16 +340,14 @@ RunResult RunGeneration(const ArticleList& articles, RunContext& context) {
 }
 
 std::vector<PageTitle> ListPageTitles(const ArticleList& articles, RunContext& context) {
-    const int count = static_cast<int>(articles.size());
-    SetTitlePattern(context.regex, context.options);
-    const int pageSize = ParsePageSize(context.options.pageSize());
-    const int reserved = ReservedIndexPages(count, pageSize, context.options.writeIndex());
-    ArticleReader reader(context.files, context.options, context.regex,
-                         [&context] { context.host.HandlePendingEvents(); });
+    const NamingStart naming = StartNaming(context, static_cast<int>(articles.size()));
+    ArticleReader reader(
+        context.files, context.options, context.regex, [&context] { context.host.HandlePendingEvents(); },
+        nullptr);
     std::vector<PageTitle> titles;
     for (std::size_t i = 0; i < articles.size(); ++i) {
         ArticleInfo info = reader.Read(i, articles[i], Need::TitleAndName);
-        titles.push_back({PageName(info.fileName, reserved), std::move(info.title)});
+        titles.push_back({PageName(info.fileName, naming.reservedIndexPages), std::move(info.title)});
     }
     return titles;
 }
@@ -338,7 +356,7 @@ std::filesystem::path OutputFolderFor(const ArticleList& articles, const RunCont
     if (context.outputFolder) {
         return *context.outputFolder;
     }
-    std::filesystem::path name{std::string(kOutputFolderName)};
+    const std::filesystem::path name = platform::Utf8ToPath(kOutputFolderName);
     if (articles.empty() || articles.front().parent_path().empty()) {
         return name;
     }

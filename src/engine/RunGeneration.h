@@ -10,10 +10,9 @@
 
 #include "engine/OptionsSource.h"
 #include "engine/PageCollisions.h"
+#include "engine/RunFailures.h"
 #include "engine/RunHost.h"
 #include "platform/FileSystem.h"
-#include "platform/GbkText.h"
-#include "platform/LocalDisk.h"
 
 namespace tessivane::pattern {
 class RegexObject;
@@ -30,7 +29,7 @@ struct RunContext {
     OptionsSource& options;
     RunHost& host;
     pattern::RegexObject& regex;
-    platform::FileSystem& files = platform::LocalDisk();
+    platform::FileSystem& files;
     std::optional<std::uint64_t> seed = {};  // fixed seed for repeatable draws
     std::optional<std::filesystem::path> outputFolder =
         {};  // instead of 模板生成目录 beside the first source
@@ -56,16 +55,19 @@ struct WrittenPage {
 
 struct RunResult {
     std::filesystem::path outputFolder;  // empty when the list was empty
-    int articlesDone = 0;                // articles whose page was made, written or not
+    /// The level of the output folder that could not be created, and why; every page then
+    /// failed too, most for the same reason.
+    std::filesystem::path uncreatedFolder;
+    std::error_code folderError;
+    int articlesDone = 0;  // articles whose page was made, written or not
     int pagesWritten = 0;
     int indexPagesWritten = 0;
     int failedArticlePages = 0;
     int failedIndexPages = 0;
     int failedPages = 0;                // article and index pages that could not be written
-    std::vector<std::string> failures;  // the first failures, GBK file names
-    /// Places in the list (from 0, in list order) of sources that could not be read: their
-    /// pages have an empty body.
-    std::vector<std::size_t> unreadableSources;
+    std::vector<PageFailure> failures;  // every one of them: article pages in order, then index pages
+    /// Sources that could not be read, in list order: their pages have an empty body.
+    std::vector<SourceFailure> unreadableSources;
     /// Places of articles whose title's regular expression gave up at a limit: their titles
     /// stayed as they were.
     std::vector<std::size_t> rewriteLimitHits;
@@ -75,10 +77,10 @@ struct RunResult {
     /// each name once, at the place of the article whose page it holds in the end.
     std::vector<WrittenPage> writtenPages;
     bool stopped = false;
+    /// The report as it stands once the last index page is closed: the one the host was asked
+    /// with, its failure counts brought up to date.
+    ReportParts report;
 };
-
-/// The main window's title, set back at the end of every run.
-inline constinit const platform::GbkText kProductTitle{u8"Tessivane v1.3 - 快速搭建单页网站好帮手"};
 
 /// Runs to completion (or to a stop request) and returns what was written. An article whose
 /// page name equals one of the run's index page names (ASCII case ignored) while index pages

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/CodePage.h"
 #include "platform/GbkText.h"
 #include "platform/Launcher.h"
 #include "text/FolderPaths.h"
@@ -118,7 +119,8 @@ std::string ExplorerCommandLine(std::string_view path, bool newWindow, bool open
 
 bool OpenInExplorer(const std::filesystem::path& path, bool newWindow, bool openPath, bool asRoot,
                     [[maybe_unused]] bool wait, [[maybe_unused]] int show) {
-    const std::string commandLine = ExplorerCommandLine(path.native(), newWindow, openPath, asRoot);
+    const std::string commandLine =
+        ExplorerCommandLine(platform::PathToUtf8(path), newWindow, openPath, asRoot);
     const std::string prefix = "explorer ";
     if (commandLine.compare(0, prefix.size(), prefix) != 0) {
         return platform::StartProgram({commandLine});
@@ -130,7 +132,7 @@ bool OpenInExplorer(const std::filesystem::path& path, bool newWindow, bool open
     if (!openPath) {
         folder = folder.parent_path();
     }
-    return platform::OpenWithDesktop(folder.empty() ? std::string(".") : folder.native());
+    return platform::OpenWithDesktop(folder.empty() ? std::string(".") : platform::PathToUtf8(folder));
 }
 
 bool OpenOutputFolder(const std::filesystem::path& folder) {

@@ -26,7 +26,8 @@ void ShowReport(RunHost& host, const ReportParts& parts, const std::filesystem::
 /// The display mode of a started program when none is given.
 inline constexpr int kShowNormal = 1;
 
-/// The file manager's command line for a path, or the path itself for a program to run.
+/// The file manager's command line for a path (its text as the command line takes it), or the
+/// path itself for a program to run.
 std::string ExplorerCommandLine(std::string_view path, bool newWindow, bool openPath, bool asRoot);
 
 /// Shows the path in the file manager "explorer" where one exists; elsewhere the folder (or, when

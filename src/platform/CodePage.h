@@ -34,10 +34,17 @@ std::string Utf16ToUtf8(std::u16string_view utf16);
 std::string GbkToUtf8(std::string_view gbk);
 std::string Utf8ToGbk(std::string_view utf8);
 
-/// A native path (its UTF-8 bytes on this platform) as a GBK text.
+/// A path as UTF-8 text, for a terminal or a message, and UTF-8 text (a command-line argument, a
+/// name written in the source) as a path: the one place where the two meet, since a path made
+/// straight from a std::string takes its bytes in the system's code page on some systems.
+std::string PathToUtf8(const std::filesystem::path& path);
+std::filesystem::path Utf8ToPath(std::string_view utf8);
+std::filesystem::path Utf8ToPath(std::u8string_view utf8);
+
+/// A path as a GBK text; a character without a GBK form becomes "?".
 std::string PathToGbk(const std::filesystem::path& path);
 
-/// A GBK text as a native path.
+/// A GBK text as a path.
 std::filesystem::path GbkToPath(std::string_view gbk);
 
 }  // namespace tessivane::platform

@@ -1,8 +1,6 @@
 // What the file-system seam derives from its own calls, the same for every file system.
 #include "platform/FileSystem.h"
 
-#include <system_error>
-
 namespace tessivane::platform {
 namespace fs = std::filesystem;
 
@@ -11,29 +9,48 @@ bool SameFile(const PathInfo& a, const PathInfo& b) {
            a.inode == b.inode;
 }
 
-bool FileSystem::CreateFolders(const fs::path& folder) {
-    if (folder.empty()) {
-        return false;
-    }
-    const PathInfo info = Classify(folder);
-    if (info.kind == PathKind::Folder) {
-        return true;
-    }
-    const fs::path parent = folder.parent_path();
-    if (!info.Exists() && parent != folder && !parent.empty()) {
-        CreateFolders(parent);
-    }
-    CreateFolder(folder);
-    return Classify(folder).kind == PathKind::Folder;
-}
-
-bool IsEntryName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
-           name.find('\0') == std::string_view::npos;
+bool FileRead::Missing() const {
+    return error == std::errc::no_such_file_or_directory || error == std::errc::not_a_directory;
 }
 
 std::optional<fs::path> FileSystem::ReadLink(const fs::path&) {
     return std::nullopt;
+}
+
+std::unique_ptr<WholeFile> FileSystem::StartFile(const fs::path& path, const WritePolicy& policy,
+                                                 std::error_code& error) {
+    fs::path name = path;
+    if (policy.links == WritePolicy::Links::WriteThrough) {
+        std::optional<fs::path> target = FollowLinks(path);
+        if (!target) {
+            error = std::make_error_code(std::errc::too_many_symbolic_link_levels);
+            return nullptr;
+        }
+        name = std::move(*target);
+    }
+    if (policy.refuseReadOnly) {
+        const PathInfo info = Classify(name);
+        if (info.kind == PathKind::Regular && !info.writable) {
+            error = FileError::ReadOnly;
+            return nullptr;
+        }
+    }
+    return StartFileAt(name, policy, error);
+}
+
+std::error_code FileSystem::WriteFile(const fs::path& path, std::string_view bytes,
+                                      const WritePolicy& policy) {
+    std::error_code error;
+    const std::unique_ptr<WholeFile> file = StartFile(path, policy, error);
+    if (!file) {
+        return error;
+    }
+    error = file->Append(bytes);
+    if (error) {
+        file->Abandon();
+        return error;
+    }
+    return file->Commit();
 }
 
 std::optional<fs::path> FileSystem::FollowLinks(const fs::path& path) {
@@ -47,6 +64,12 @@ std::optional<fs::path> FileSystem::FollowLinks(const fs::path& path) {
         name = target->is_absolute() ? *target : name.parent_path() / *target;
     }
     return std::nullopt;
+}
+
+bool IsEntryName(const fs::path& name) {
+    const fs::path::string_type& text = name.native();
+    return !text.empty() && name != "." && name != ".." && !name.has_parent_path() && !name.has_root_path() &&
+           text.find(fs::path::value_type{0}) == fs::path::string_type::npos && name.filename() == name;
 }
 
 std::optional<fs::path> AbsolutePath(const fs::path& path) {

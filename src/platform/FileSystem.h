@@ -8,7 +8,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <system_error>
+#include <utility>
+
+#include "platform/FileError.h"
 
 namespace tessivane::platform {
 
@@ -25,6 +28,7 @@ struct PathInfo {
     std::uint64_t device = 0;
     std::uint64_t inode = 0;
     std::int64_t modified = 0;  // seconds since 1970-01-01 UTC
+    std::error_code error;      // why the name could not be looked at, when it is not simply missing
 
     /// A file, a folder or a link of that name is there, a dangling link included.
     bool Exists() const { return kind != PathKind::Missing || isLink; }
@@ -33,17 +37,18 @@ struct PathInfo {
 /// Whether two names lead to one file or folder that exists.
 bool SameFile(const PathInfo& a, const PathInfo& b);
 
-enum class ReadStatus {
-    Read,
-    Missing,
-    Unreadable,  // there, but a folder, a pipe or device, without read access, or an I/O error
-    TooLarge,    // a regular file longer than the read's cap
-};
-
+/// A read of a file, or why there is none.
 struct FileRead {
-    ReadStatus status = ReadStatus::Missing;
-    std::string bytes;  // empty unless status is Read
-    bool whole = true;  // the bytes are the whole file, not only its head
+    std::error_code error;  // empty when the file was read
+    std::string bytes;      // empty unless it was read
+    bool whole = true;      // the bytes are the whole file, not only its head
+
+    static FileRead Failure(std::error_code cause) { return {cause, {}, true}; }
+    static FileRead Of(std::string bytes, bool whole) { return {{}, std::move(bytes), whole}; }
+
+    bool Ok() const { return !error; }
+    /// Nothing of that name: a missing file, or a name below one that is no folder.
+    bool Missing() const;
 };
 
 struct FolderEntry {
@@ -51,15 +56,43 @@ struct FolderEntry {
     PathKind kind = PathKind::Missing;
 };
 
-/// A file being written piece by piece, as an index page is. Its name keeps what it held until
-/// Close puts the whole file in place; a file that fails, or is dropped unclosed, leaves it so.
-class AppendFile {
+/// How a whole-file write treats the name it writes. The two policies below are the program's.
+struct WritePolicy {
+    /// A symbolic link of the name is replaced by the file (pages), or the file it leads to is
+    /// written while the link stays (settings kept in a dotfiles repository).
+    enum class Links { Replace, WriteThrough };
+    /// The new file takes the old one's mode, or its owner and mode (the write fails when the
+    /// owner cannot be kept). A file that was not there gets the mode the umask leaves.
+    enum class Keep { Mode, OwnerAndMode };
+    /// A name that is new is created in place, since no reader can see a half file of a name
+    /// that did not exist; or every file goes through a temporary renamed over the name.
+    enum class NewName { InPlace, ThroughTemporary };
+
+    Links links;
+    Keep keep;
+    NewName newName;
+    bool refuseReadOnly;  // a file without a write permission bit is left as it is
+    bool flush;           // the bytes reach the disk before the file takes the name
+};
+
+/// Article and index pages: links of the name replaced, never followed.
+inline constexpr WritePolicy kPagePolicy{WritePolicy::Links::Replace, WritePolicy::Keep::Mode,
+                                         WritePolicy::NewName::InPlace, false, false};
+/// Settings and template files: written through links, owner and mode kept, read-only files
+/// refused, on the disk before they take their name, and temporaries a killed save left removed.
+inline constexpr WritePolicy kSettingsPolicy{WritePolicy::Links::WriteThrough,
+                                             WritePolicy::Keep::OwnerAndMode,
+                                             WritePolicy::NewName::ThroughTemporary, true, true};
+
+/// A file being written whole, piece by piece. Its name keeps what it held until Commit puts the
+/// whole file in place; a file that fails, or is dropped uncommitted, leaves the name so.
+class WholeFile {
 public:
-    virtual ~AppendFile() = default;
-    /// False when the bytes could not all be written.
-    virtual bool Append(std::string_view bytes) = 0;
-    /// Puts the file under its name; false, with the name as it was, when any write failed.
-    virtual bool Close() = 0;
+    virtual ~WholeFile() = default;
+    /// The cause when the bytes could not all be written; later pieces are then not written.
+    virtual std::error_code Append(std::string_view bytes) = 0;
+    /// Puts the file under its name; the cause, with the name as it was, when any step failed.
+    virtual std::error_code Commit() = 0;
     /// Drops what was written: the name keeps what it held.
     virtual void Abandon() = 0;
 };
@@ -68,12 +101,13 @@ public:
 /// unreadable, so that a huge or sparse file cannot exhaust memory.
 inline constexpr std::uint64_t kReadCap = std::uint64_t{1} << 30;
 
-/// Whether the text can name an entry of a folder: not empty, not "." or "..", and without a
-/// separator or a NUL, so that joining it to the folder never leads out of the folder.
-bool IsEntryName(std::string_view name);
-
-/// Abstract so that tests can put a full disk, an unreadable file or a pipe in the program's way;
-/// the program itself uses LocalDisk(). Nothing here throws.
+/// Abstract so that tests can put a full disk, an unreadable file or a pipe in the program's way.
+/// Each program's main makes the one real disk (LocalDisk) and hands it down. Nothing here
+/// throws; every failure comes back with its cause.
+///
+/// Threads: the page writer calls StartFileAt (through WriteFile) and the WholeFile it gets from a second
+/// thread while the run's thread reads, lists and classifies; every implementation must allow
+/// that. Nothing else is called from two threads at once.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -83,35 +117,38 @@ public:
     /// At most the first `length` bytes of a regular file of at most `cap` bytes; `whole` tells
     /// whether they are all of it. Like ReadFile otherwise.
     virtual FileRead ReadHead(const std::filesystem::path& path, std::uint64_t length, std::uint64_t cap) = 0;
-    /// Writes the file whole: a new name is created; an existing one is replaced through a temporary
-    /// file renamed over it, so the name holds the old file or the whole new one, the old file's
-    /// other names keep it, and a full disk leaves it as it was. A link of that name is replaced by
-    /// the file, never followed.
-    virtual bool WriteFile(const std::filesystem::path& path, std::string_view bytes) = 0;
-    /// Like WriteFile, but through a temporary file in the same folder that is renamed over the
-    /// name, so a reader sees the old file or the new one; a failure leaves the old file as it was.
-    /// The new file keeps the old one's owner and mode (false when the owner cannot be kept); a
-    /// file that was not there gets the mode the umask leaves.
-    virtual bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) = 0;
-    /// A file to write piece by piece, put under the name as WriteFile puts it when it is closed.
-    virtual std::unique_ptr<AppendFile> OpenForAppend(const std::filesystem::path& path) = 0;
+    /// A file to write whole under exactly this name, its mode (or owner), new name and flush as
+    /// the policy says; nothing, and the cause in `error`, when it cannot be started. The policy's
+    /// links and read-only rules are StartFile's, which calls this.
+    virtual std::unique_ptr<WholeFile> StartFileAt(const std::filesystem::path& name,
+                                                   const WritePolicy& policy, std::error_code& error) = 0;
     /// Hands each entry of the folder to `each` as the system gives it, "." and ".." left out;
-    /// false when the folder cannot be read.
-    virtual bool ListFolder(const std::filesystem::path& folder,
-                            const std::function<void(const FolderEntry&)>& each) = 0;
+    /// the cause when the folder cannot be read.
+    virtual std::error_code ListFolder(const std::filesystem::path& folder,
+                                       const std::function<void(const FolderEntry&)>& each) = 0;
     virtual PathInfo Classify(const std::filesystem::path& path) = 0;
     /// Creates one folder level; its parent must exist.
-    virtual bool CreateFolder(const std::filesystem::path& path) = 0;
+    virtual std::error_code CreateFolder(const std::filesystem::path& path) = 0;
     /// What the symbolic link of that name points to, as the link holds it; nothing when the name
     /// is no link. A file system without links needs no other answer.
     virtual std::optional<std::filesystem::path> ReadLink(const std::filesystem::path& path);
 
-    /// Creates every missing level of the folder; true when it is a folder afterwards.
-    bool CreateFolders(const std::filesystem::path& folder);
+    /// A file to write whole under the name as the policy says: through the name's links or over
+    /// them, a read-only file refused. Nothing, and the cause in `error`, when it cannot be started.
+    std::unique_ptr<WholeFile> StartFile(const std::filesystem::path& path, const WritePolicy& policy,
+                                         std::error_code& error);
+    /// The one whole-file write: StartFile, the bytes, Commit. The cause when it failed, with the
+    /// name as it was.
+    std::error_code WriteFile(const std::filesystem::path& path, std::string_view bytes,
+                              const WritePolicy& policy);
     /// The name that the links of this name lead to in the end, a name that does not exist
     /// included; the name itself when it is no link. Nothing for a loop of links.
     std::optional<std::filesystem::path> FollowLinks(const std::filesystem::path& path);
 };
+
+/// Whether the text can name an entry of a folder: not empty, not "." or "..", and without a
+/// separator or a NUL, so that joining it to the folder never leads out of the folder.
+bool IsEntryName(const std::filesystem::path& name);
 
 /// The path made absolute against the current folder; nothing when that folder is gone.
 std::optional<std::filesystem::path> AbsolutePath(const std::filesystem::path& path);

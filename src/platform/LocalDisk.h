@@ -5,7 +5,19 @@
 
 namespace tessivane::platform {
 
-/// The one real file system; tests put a fake of FileSystem in its place.
-FileSystem& LocalDisk();
+/// The real file system. Each program's main makes one and hands it down; tests make their own or
+/// put a fake of FileSystem in its place. It holds no state, so several may exist at once.
+class LocalDisk final : public FileSystem {
+public:
+    FileRead ReadFile(const std::filesystem::path& path, std::uint64_t cap) override;
+    FileRead ReadHead(const std::filesystem::path& path, std::uint64_t length, std::uint64_t cap) override;
+    std::unique_ptr<WholeFile> StartFileAt(const std::filesystem::path& name, const WritePolicy& policy,
+                                           std::error_code& error) override;
+    std::error_code ListFolder(const std::filesystem::path& folder,
+                               const std::function<void(const FolderEntry&)>& each) override;
+    PathInfo Classify(const std::filesystem::path& path) override;
+    std::error_code CreateFolder(const std::filesystem::path& path) override;
+    std::optional<std::filesystem::path> ReadLink(const std::filesystem::path& path) override;
+};
 
 }  // namespace tessivane::platform

@@ -1,26 +1,20 @@
 // Ctrl-C and termination requests turned into a flag that a long job looks at between its steps.
 #pragma once
 
-#include <csignal>
-
 namespace tessivane::platform {
 
-/// While it lives, the first SIGINT or SIGTERM is caught and noted instead of ending the process;
-/// a second one ends it as usual. One at a time.
+/// While it lives, the first Ctrl-C or termination request is caught and noted instead of ending
+/// the process; a second one ends it as usual. One at a time.
 class StopSignals {
 public:
     StopSignals();
-    /// Puts the earlier handlers back.
+    /// Puts the earlier handling back.
     ~StopSignals();
     StopSignals(const StopSignals&) = delete;
     StopSignals& operator=(const StopSignals&) = delete;
 
-    /// The signal caught, SIGINT or SIGTERM; 0 when none came.
+    /// The number of the signal caught (SIGINT 2, SIGTERM 15, as a shell reports it); 0 when none came.
     int Caught() const;
-
-private:
-    struct sigaction previousInterrupt_ {};
-    struct sigaction previousTerminate_ {};
 };
 
 }  // namespace tessivane::platform

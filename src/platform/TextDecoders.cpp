@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include <unicode/utf16.h>
-
 #include "platform/CodePage.h"
 
 namespace tessivane::platform {
@@ -16,6 +14,10 @@ constexpr std::size_t kPieceUnits = std::size_t{1} << 16;
 // nothing but marks gets there, and it must not pile up whole.
 constexpr std::size_t kMostWaiting = 4 * kPieceUnits;
 
+constexpr bool IsLeadSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
 // Gathers GBK from UTF-16 handed over piece by piece. The last character and the marks after it
 // wait for the next piece, since a mark that follows may still compose with it.
 class GbkCollector {
@@ -26,7 +28,7 @@ public:
         waiting_.append(units);
         std::size_t cut = LastCompositionBoundary(waiting_);
         if (cut == 0 && waiting_.size() > kMostWaiting) {
-            cut = waiting_.size() - (U16_IS_LEAD(waiting_.back()) ? 1 : 0);
+            cut = waiting_.size() - (IsLeadSurrogate(waiting_.back()) ? 1 : 0);
         }
         if (cut > 0) {
             gbk_ += Utf16ToGbk(std::u16string_view(waiting_).substr(0, cut));

@@ -1,18 +1,19 @@
 // Reading an INI file into a document once, and replacing the file with a changed document.
 #include "settings/IniFile.h"
 
-#include "settings/ReplaceFile.h"
-
 namespace tessivane::settings {
 
-std::optional<IniDocument> LoadIniDocument(platform::FileSystem& files, const std::filesystem::path& file) {
+std::optional<IniDocument> LoadIniDocument(platform::FileSystem& files, const std::filesystem::path& file,
+                                           std::error_code* cause) {
     platform::FileRead read = files.ReadFile(file, platform::kReadCap);
-    if (read.status == platform::ReadStatus::Read) {
+    if (read.Ok()) {
         return IniDocument::FromBytes(std::move(read.bytes));
     }
     // Nothing read from a file that is there: rewriting it would lose what it holds.
-    if (read.status != platform::ReadStatus::Missing ||
-        files.Classify(file).kind != platform::PathKind::Missing) {
+    if (!read.Missing() || files.Classify(file).kind != platform::PathKind::Missing) {
+        if (cause != nullptr) {
+            *cause = read.Missing() ? std::make_error_code(std::errc::no_such_file_or_directory) : read.error;
+        }
         return std::nullopt;
     }
     return IniDocument();
@@ -30,7 +31,7 @@ std::string ReadIniValue(platform::FileSystem& files, const std::filesystem::pat
 
 bool StoreIniDocument(platform::FileSystem& files, const std::filesystem::path& file,
                       const IniDocument& document) {
-    return ReplaceFileWhole(files, file, document.Bytes());
+    return !files.WriteFile(file, document.Bytes(), platform::kSettingsPolicy);
 }
 
 bool WriteIniValue(platform::FileSystem& files, const std::filesystem::path& file, std::string_view section,

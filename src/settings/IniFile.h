@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/FileSystem.h"
 #include "settings/IniDocument.h"
@@ -16,11 +17,14 @@ std::string ReadIniValue(platform::FileSystem& files, const std::filesystem::pat
                          std::string_view section, std::string_view key, std::string_view defaultValue);
 
 /// The file as it stands, read once; an empty document when there is no file (a link that leads
-/// nowhere included), nothing when it is there but cannot be read (a folder, no access).
-std::optional<IniDocument> LoadIniDocument(platform::FileSystem& files, const std::filesystem::path& file);
+/// nowhere included), nothing, with the cause when asked for, when it is there but cannot be read
+/// (a folder, no access).
+std::optional<IniDocument> LoadIniDocument(platform::FileSystem& files, const std::filesystem::path& file,
+                                           std::error_code* cause = nullptr);
 
-/// Replaces the file whole with the document, through a temporary file, so that a write that
-/// dies midway leaves the old file.
+/// Replaces the file whole with the document as settings files are written (through its links,
+/// a read-only file refused, through a temporary file, so that a write that dies midway leaves
+/// the old file).
 bool StoreIniDocument(platform::FileSystem& files, const std::filesystem::path& file,
                       const IniDocument& document);
 

@@ -1,9 +1,7 @@
 // Formatting and reading stored numbers without regard to the process's locale.
 #include "settings/NumberText.h"
 
-#include <locale.h>
-#include <stdlib.h>
-
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -33,12 +31,6 @@ char FoldedPair(unsigned char lead, unsigned char trail) {
         }
     }
     return 0;
-}
-
-/// The "C" locale, so that a window toolkit switching LC_NUMERIC cannot change the reading.
-locale_t CLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", locale_t{});
-    return locale;
 }
 
 bool IsDigit(char c) {
@@ -87,6 +79,32 @@ std::string_view DecimalPrefix(std::string_view text) {
     return text.substr(start, at - start);
 }
 
+/// Whether a decimal number that a double cannot hold is too small for one rather than too large:
+/// the power of ten of its first significant digit is negative.
+bool TooSmall(std::string_view number) {
+    const std::size_t point = std::min(number.find('.'), number.find_first_of("eE"));
+    const std::size_t digits = std::min(number.find_first_of("eE"), number.size());
+    const std::size_t first = number.find_first_of("123456789");
+    if (first == std::string_view::npos || first >= digits) {
+        return true;
+    }
+    long long power = first < point ? static_cast<long long>(std::min(point, digits) - first) - 1
+                                    : -static_cast<long long>(first - point);
+    if (digits < number.size()) {
+        long long exponent = 0;
+        std::string_view text = number.substr(digits + 1);
+        const bool negativeExponent = !text.empty() && text.front() == '-';
+        if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+            text.remove_prefix(1);
+        }
+        for (const char c : text) {
+            exponent = std::min(exponent * 10 + (c - '0'), 1'000'000'000LL);
+        }
+        power += negativeExponent ? -exponent : exponent;
+    }
+    return power < 0;
+}
+
 }  // namespace
 
 std::string NumberText(double value) {
@@ -116,8 +134,18 @@ std::string FoldFullWidth(std::string_view text) {
 
 double ParseNumberText(std::string_view text) {
     const std::string folded = FoldFullWidth(text);
-    const std::string number(DecimalPrefix(folded));
-    return strtod_l(number.c_str(), nullptr, CLocale());
+    std::string_view number = DecimalPrefix(folded);
+    const bool negative = !number.empty() && number.front() == '-';
+    if (!number.empty() && (number.front() == '+' || number.front() == '-')) {
+        number.remove_prefix(1);
+    }
+    // from_chars reads the C locale's form whatever the process's locale is, as a stored number must.
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        value = TooSmall(number) ? 0.0 : std::numeric_limits<double>::infinity();
+    }
+    return negative ? -value : value;
 }
 
 int TruncateToInt(double value) {

@@ -94,31 +94,22 @@ GenerationOptions DesignedOptions() {
     return options;
 }
 
-EnabledControls EnablingFor(const GenerationOptions& options) {
-    EnabledControls enabled;
-    enabled.dropFirstLine = options.titleSource == TitleSource::FirstLine;
-    enabled.cutControls = options.cutBetween;
-    enabled.extension = options.useExtension;
-    enabled.rewriteControls = options.rewriteTitle;
-    enabled.pageSize = options.writeIndex;
-    return enabled;
-}
-
-bool LoadSettings(SettingsStore& store, const std::filesystem::path& folder, GenerationOptions& options) {
+std::error_code LoadSettings(SettingsStore& store, const std::filesystem::path& folder,
+                             GenerationOptions& options) {
     store.SetSection(kSection);
     for (int i = 0; i < kTemplateCount; ++i) {
         auto& text = options.templates[static_cast<std::size_t>(i)];
         text = LoadTemplateFile(TemplateFilePath(folder, i + 1), text, store.Files());
     }
     // One read of the file serves every key; the loads write nothing, so the commit stores nothing.
-    const bool readable = store.BeginUpdate();
+    const std::error_code cause = store.BeginUpdate();
     for (const OptionRow& row : kOptionRows) {
         if (row.IsSaved()) {
             Load(store, row, options);
         }
     }
     store.CommitUpdate();
-    return readable;
+    return cause;
 }
 
 bool SaveSettings(SettingsStore& store, const std::filesystem::path& folder,

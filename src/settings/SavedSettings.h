@@ -1,8 +1,9 @@
-// The window's saved options and templates: loading, saving, overriding one key, enabling.
+// The window's saved options and templates: loading, saving, overriding one key.
 #pragma once
 
 #include <filesystem>
 #include <string_view>
+#include <system_error>
 
 #include "settings/DefaultTemplates.h"
 #include "settings/OptionTable.h"
@@ -11,24 +12,14 @@
 
 namespace tessivane::settings {
 
-/// Which dependent controls are usable, worked out from the options after loading.
-struct EnabledControls {
-    bool dropFirstLine = false;  // only for title source 2
-    bool cutControls = true;     // keep-when-empty box and both markers
-    bool extension = false;
-    bool rewriteControls = false;  // match text, replacement text, regex box
-    bool pageSize = false;
-};
-
 /// The window as designed: every option at its initial value, templates 1 and 2 filled.
 GenerationOptions DesignedOptions();
 
-EnabledControls EnablingFor(const GenerationOptions& options);
-
 /// Reads the templates of the folder and the section's fifteen keys into options, the settings
 /// file once for all keys; what is missing keeps the value options already holds. Values are
-/// clamped as the controls would. False when the settings file is there but cannot be read.
-bool LoadSettings(SettingsStore& store, const std::filesystem::path& folder, GenerationOptions& options);
+/// clamped as the controls would. The cause when the settings file is there but cannot be read.
+std::error_code LoadSettings(SettingsStore& store, const std::filesystem::path& folder,
+                             GenerationOptions& options);
 
 /// Writes the five template files and the fifteen keys; false when any write failed. Each
 /// file is replaced whole, so a save that dies midway leaves the old file or the new one.

@@ -2,35 +2,36 @@
 #include "settings/SettingsFiles.h"
 
 #include "platform/CodePage.h"
-#include "platform/LocalDisk.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextDecoders.h"
-#include "settings/ReplaceFile.h"
+#include "text/FolderPaths.h"
 
 namespace tessivane::settings {
 namespace {
 
-constexpr std::string_view kSettingsFileName = "程序配置.ini";
-constexpr std::string_view kTemplateFileStem = "模板";
+constexpr std::u8string_view kSettingsFileName = u8"程序配置.ini";
+constexpr std::u8string_view kTemplateFileStem = u8"模板";
 
 }  // namespace
 
 std::filesystem::path SettingsFilePath(const std::filesystem::path& folder) {
-    return folder / std::filesystem::path(std::string(kSettingsFileName));
+    return folder / platform::Utf8ToPath(kSettingsFileName);
 }
 
 std::filesystem::path TemplateFilePath(const std::filesystem::path& folder, int number) {
-    return folder / std::filesystem::path(std::string(kTemplateFileStem) + std::to_string(number));
+    const std::string digits = std::to_string(number);
+    return folder / platform::Utf8ToPath(std::u8string(kTemplateFileStem) +
+                                         std::u8string(digits.begin(), digits.end()));
 }
 
-std::filesystem::path DefaultSettingsFolder() {
+std::filesystem::path DefaultSettingsFolder(platform::FileSystem& files) {
     std::filesystem::path programFolder = platform::ProgramFolder();
     // Installed in /usr/bin the settings stay per user, even for the superuser, who could write there.
     if (platform::FolderIsWritable(programFolder) && !platform::IsSystemFolder(programFolder)) {
         return programFolder;
     }
     std::filesystem::path userFolder = platform::UserConfigFolder();
-    platform::LocalDisk().CreateFolders(userFolder);  // a failure shows up as failed saves
+    text::CreateFolderChain(userFolder / "", files);
     return userFolder;
 }
 
@@ -46,14 +47,14 @@ bool WriteFileText(const std::filesystem::path& path, std::string_view value, bo
         return false;
     }
     if (!append) {
-        return ReplaceFileWhole(files, path, value);
+        return !files.WriteFile(path, value, platform::kSettingsPolicy);
     }
     platform::FileRead read = files.ReadFile(path, platform::kReadCap);
-    if (read.status != platform::ReadStatus::Read && read.status != platform::ReadStatus::Missing) {
+    if (!read.Ok() && !read.Missing()) {
         return false;  // there but unreadable: writing would drop what it holds
     }
     read.bytes += value;
-    return ReplaceFileWhole(files, path, read.bytes);
+    return !files.WriteFile(path, read.bytes, platform::kSettingsPolicy);
 }
 
 }  // namespace tessivane::settings

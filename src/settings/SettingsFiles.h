@@ -7,7 +7,6 @@
 
 #include "platform/FileSystem.h"
 #include "platform/GbkText.h"
-#include "platform/LocalDisk.h"
 
 namespace tessivane::settings {
 
@@ -21,17 +20,18 @@ std::filesystem::path SettingsFilePath(const std::filesystem::path& folder);
 std::filesystem::path TemplateFilePath(const std::filesystem::path& folder, int number);
 
 /// The folder the settings live in: the program's own folder when it can be written and is not
-/// a system folder (/usr/bin), otherwise the per-user configuration folder.
-std::filesystem::path DefaultSettingsFolder();
+/// a system folder (/usr/bin), otherwise the per-user configuration folder, created when missing
+/// (a failure shows up as failed saves).
+std::filesystem::path DefaultSettingsFolder(platform::FileSystem& files);
 
 /// The file's text up to its first zero byte, or current when the file is missing or empty.
 std::string LoadTemplateFile(const std::filesystem::path& path, const std::string& current,
-                             platform::FileSystem& files = platform::LocalDisk());
+                             platform::FileSystem& files);
 
 /// Writes value (append: after the file's present bytes); false when it could not be written.
 /// The file is replaced whole, so a write that dies midway leaves the old file; a read-only file
 /// (no write permission bit) is refused and left as it was.
-bool WriteFileText(const std::filesystem::path& path, std::string_view value, bool append = false,
-                   platform::FileSystem& files = platform::LocalDisk());
+bool WriteFileText(const std::filesystem::path& path, std::string_view value, bool append,
+                   platform::FileSystem& files);
 
 }  // namespace tessivane::settings

@@ -44,10 +44,24 @@ std::string TextAsRead(std::string_view stored) {
 
 void SettingsStore::Bind(std::string_view path, std::optional<std::string_view> section, bool registryMode) {
     filePath_ = path;
+    file_.reset();
     registryMode_ = registryMode;
     if (section) {
         SetSection(*section);
     }
+}
+
+void SettingsStore::BindFile(const std::filesystem::path& file) {
+    Bind(platform::PathToGbk(file));
+    file_ = file;
+}
+
+std::filesystem::path SettingsStore::IniFile() const {
+    if (file_) {
+        return *file_;
+    }
+    const std::string_view path = AsName(filePath_);
+    return path.empty() ? std::filesystem::path() : platform::GbkToPath(path);
 }
 
 void SettingsStore::SetSection(std::string_view name) {
@@ -58,10 +72,10 @@ std::string SettingsStore::ReadStored(std::string_view key, std::string_view sto
     if (registryMode_) {
         return std::string(storedDefault);
     }
-    const std::string_view path = AsName(filePath_);
+    const std::filesystem::path file = IniFile();
     const std::string_view section = AsName(section_);
     const std::string_view name = AsName(key);
-    if (path.empty() || section.empty() || name.empty()) {
+    if (file.empty() || section.empty() || name.empty()) {
         return {};
     }
     std::string value;
@@ -69,7 +83,7 @@ std::string SettingsStore::ReadStored(std::string_view key, std::string_view sto
         const auto found = held_->document ? held_->document->Find(section, name) : std::nullopt;
         value = found ? *found : std::string(storedDefault);
     } else {
-        value = ReadIniValue(*files_, platform::GbkToPath(path), section, name, storedDefault);
+        value = ReadIniValue(*files_, file, section, name, storedDefault);
     }
     if (value.size() > kReadLimit) {
         value.resize(kReadLimit);
@@ -81,14 +95,14 @@ bool SettingsStore::WriteStored(std::string_view key, std::string_view stored) {
     if (registryMode_) {
         return false;
     }
-    const std::string_view path = AsName(filePath_);
+    const std::filesystem::path file = IniFile();
     const std::string_view section = AsName(section_);
     const std::string_view name = AsName(key);
-    if (path.empty() || section.empty() || name.empty()) {
+    if (file.empty() || section.empty() || name.empty()) {
         return false;
     }
     if (!held_) {
-        return WriteIniValue(*files_, platform::GbkToPath(path), section, name, stored);
+        return WriteIniValue(*files_, file, section, name, stored);
     }
     if (!held_->document || !held_->document->Set(section, name, stored)) {
         return false;
@@ -97,13 +111,17 @@ bool SettingsStore::WriteStored(std::string_view key, std::string_view stored) {
     return true;
 }
 
-bool SettingsStore::BeginUpdate() {
+std::error_code SettingsStore::BeginUpdate() {
     held_ = HeldWrites{};
-    const std::string_view path = AsName(filePath_);
-    if (!registryMode_ && !path.empty()) {
-        held_->document = LoadIniDocument(*files_, platform::GbkToPath(path));
+    const std::filesystem::path file = IniFile();
+    std::error_code cause;
+    if (!registryMode_ && !file.empty()) {
+        held_->document = LoadIniDocument(*files_, file, &cause);
     }
-    return held_->document.has_value();
+    if (!held_->document && !cause) {
+        cause = std::make_error_code(std::errc::invalid_argument);  // no file bound
+    }
+    return cause;
 }
 
 bool SettingsStore::CommitUpdate() {
@@ -115,7 +133,7 @@ bool SettingsStore::CommitUpdate() {
     if (!held.changed) {
         return held.document.has_value();
     }
-    return StoreIniDocument(*files_, platform::GbkToPath(AsName(filePath_)), *held.document);
+    return StoreIniDocument(*files_, IniFile(), *held.document);
 }
 
 bool SettingsStore::WriteText(std::string_view key, std::string_view value) {

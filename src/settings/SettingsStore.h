@@ -1,13 +1,14 @@
 // Named values of one section of an INI file, each kind stored as text in its own encoding.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "platform/FileSystem.h"
 #include "platform/GbkText.h"
-#include "platform/LocalDisk.h"
 #include "settings/ControlInterfaces.h"
 #include "settings/DateText.h"
 #include "settings/IniFile.h"
@@ -40,12 +41,15 @@ std::string TextAsRead(std::string_view stored);
 /// every write gives false and every read gives its default.
 class SettingsStore {
 public:
-    /// The files are the program's own disk unless a test puts another in its place.
-    explicit SettingsStore(platform::FileSystem& files = platform::LocalDisk()) : files_(&files) {}
+    /// Every value goes to and comes from these files: the program's disk, or a test's.
+    explicit SettingsStore(platform::FileSystem& files) : files_(&files) {}
 
     /// Paths and sections are GBK texts. No section given keeps the selected one.
     void Bind(std::string_view path, std::optional<std::string_view> section = std::nullopt,
               bool registryMode = false);
+    /// INI mode, no section selected, on the file as the system names it: a folder whose name
+    /// has characters without a GBK form stays reachable. What the program binds to.
+    void BindFile(const std::filesystem::path& file);
     void SetSection(std::string_view name);
     platform::FileSystem& Files() const { return *files_; }
 
@@ -85,18 +89,21 @@ public:
 
     /// Reads the file once and holds it: the reads and writes that follow see and change that
     /// copy only, until CommitUpdate replaces the file once and whole (and not at all when
-    /// nothing was written). BeginUpdate is false when the file is there but cannot be read;
-    /// the reads then give their defaults. CommitUpdate is false when the file could not be
+    /// nothing was written). BeginUpdate gives the cause when the file is there but cannot be
+    /// read; the reads then give their defaults. CommitUpdate is false when the file could not be
     /// read or written, and then leaves it as it was.
-    bool BeginUpdate();
+    std::error_code BeginUpdate();
     bool CommitUpdate();
 
 private:
     std::string ReadStored(std::string_view key, std::string_view storedDefault);
+    /// The INI file; empty when none is bound (an empty or blank path).
+    std::filesystem::path IniFile() const;
     bool WriteStored(std::string_view key, std::string_view stored);
 
     platform::FileSystem* files_;
     std::string filePath_;
+    std::optional<std::filesystem::path> file_;  // set by BindFile
     std::string section_;
     bool registryMode_ = false;
 

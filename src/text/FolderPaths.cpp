@@ -1,26 +1,11 @@
-// Folder paths as GBK texts: the separator, the parent folder and creating a chain of folders.
+// Folder paths: the separator and parent folder of GBK texts, and creating a chain of folders.
 #include "text/FolderPaths.h"
 
-#include <filesystem>
-#include <utility>
+#include <iterator>
 
-#include "platform/CodePage.h"
+#include "text/TextPrimitives.h"
 
 namespace tessivane::text {
-
-namespace {
-
-/// A level before a separator that is never created: on Windows a drive such as "D:", here the
-/// empty text before the leading "/" of an absolute path, which is the root.
-bool IsImplicitLevel(std::string_view prefix) {
-#ifdef _WIN32
-    return prefix.size() == 2;
-#else
-    return prefix.empty();
-#endif
-}
-
-}  // namespace
 
 std::string_view PathSeparator() {
 #ifdef _WIN32
@@ -35,26 +20,24 @@ std::string ParentFolder(std::string_view path) {
     return last == -1 ? std::string() : TakeLeft(path, last - 1);
 }
 
-bool CreateFolderChain(std::string_view path, TextList* createdFolders, platform::FileSystem& files) {
-    const std::string_view separator = PathSeparator();
-    for (Pos at = FindForward(path, separator, 1, false); at != -1;
-         at = FindForward(path, separator, at + 1, false)) {
-        std::string level = TakeLeft(path, at - 1);
-        if (IsImplicitLevel(level)) {
+FolderChain CreateFolderChain(const std::filesystem::path& path, platform::FileSystem& files) {
+    FolderChain chain;
+    const std::filesystem::path relative = path.relative_path();
+    std::filesystem::path level = path.root_path();
+    // The last part is followed by no separator; a path ending in one has an empty last part.
+    for (auto part = relative.begin(); part != relative.end() && std::next(part) != relative.end(); ++part) {
+        level /= *part;
+        if (files.Classify(level).Exists()) {
             continue;
         }
-        const std::filesystem::path folder = platform::GbkToPath(level);
-        if (files.Classify(folder).Exists()) {
-            continue;
+        if (const std::error_code error = files.CreateFolder(level)) {
+            chain.failedLevel = level;
+            chain.error = error;
+            return chain;
         }
-        if (!files.CreateFolder(folder)) {
-            return false;
-        }
-        if (createdFolders != nullptr) {
-            createdFolders->push_back(std::move(level));
-        }
+        chain.created.push_back(level);
     }
-    return true;
+    return chain;
 }
 
 }  // namespace tessivane::text

@@ -123,7 +123,6 @@ TEST_F(MainWindowLayoutTest, EveryControlHasItsNameParentPlaceFontAndContent) {
 
 TEST_F(MainWindowLayoutTest, WindowIsFixedWithTitleMinimizeBoxAndNoMaximizeBox) {
     const MainWindow& window = OpenWindow();
-    EXPECT_EQ(window.windowTitle(), QString::fromStdU16String(platform::GbkToUtf16(engine::kProductTitle)));
     EXPECT_EQ(window.windowTitle(), u"Tessivane v1.3 - 快速搭建单页网站好帮手");
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);

@@ -14,6 +14,7 @@
 #include "app/AppObjects.h"
 #include "app/MainWindow.h"
 #include "fakes/TempFolder.h"
+#include "platform/LocalDisk.h"
 
 // Failed comparisons show the text rather than its code units.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -25,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 class WindowFixture : public ::testing::Test {
 protected:
-    void SetUp() override { CreateAppObjects(objects_, SettingsFolder()); }
+    void SetUp() override { CreateAppObjects(objects_, disk_, SettingsFolder()); }
 
     void TearDown() override {
         window_.reset();
@@ -60,6 +61,7 @@ protected:
 
     tessivane::testing::TempFolder settingsDir_;
     tessivane::testing::TempFolder workDir_;
+    platform::LocalDisk disk_;
     AppObjects objects_;
     ScriptedDialogs dialogs_;
     std::unique_ptr<MainWindow> window_;

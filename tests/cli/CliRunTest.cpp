@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <sstream>
 
 #include "cli/CliRun.h"
+#include "fakes/FaultyDisk.h"
 #include "fakes/GbkLiterals.h"
 #include "fakes/TempFolder.h"
 #include "platform/CodePage.h"
@@ -57,7 +59,7 @@ protected:
         args.insert(args.begin(), {"tessivane-cli", "-q"});
         std::ostringstream out;
         std::ostringstream err;
-        const int code = RunCli(args, out, err);
+        const int code = RunCli(args, {out, err, disk_, nullptr, false});
         return {code, out.str(), err.str()};
     }
 
@@ -73,6 +75,7 @@ protected:
 
     tessivane::testing::TempFolder temp_;
     const fs::path root_ = temp_.path();
+    fakes::FaultyDisk disk_;  // the real disk, unless a test puts a fault in the way
 };
 
 TEST_F(CliRunTest, TitlesListsNameAndTitleInListOrderAndWritesNothing) {
@@ -210,7 +213,7 @@ TEST_F(CliRunTest, SettingsWrittenByOtherToolsAreReadAndAnUnreadableFileStopsThe
     const Outcome run = Run({"--titles", Src("A.txt")});
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(run.err, "tessivane-cli: cannot read " + ini.string() + "\n");
+    EXPECT_EQ(run.err, "tessivane-cli: cannot read " + ini.string() + ": Is a directory\n");
 }
 
 // A typo in a file name must not pass unnoticed: the page is still written, the source named.
@@ -223,11 +226,61 @@ TEST_F(CliRunTest, AnUnreadableSourceStillGetsItsPageAndIsNamed) {
     EXPECT_NE(run.out.find("未能读取的文章：1 篇"), std::string::npos) << run.out;
 }
 
-TEST_F(CliRunTest, PagesThatCannotBeWrittenGiveExitOne) {
+// Each failure is named on its own line with the system's words for its cause.
+TEST_F(CliRunTest, EveryFailureIsNamedWithItsCause) {
     Write("blocked", "a file where the output folder should be");
-    const Outcome run = Run({"--output", (root_ / "blocked").string(), Src("A.txt"), Src("b.txt")});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("2 page(s) could not be written"), std::string::npos) << run.err;
+    const fs::path huge = root_ / "src" / "huge.txt";
+    tessivane::testing::WriteBytes(huge, "x");
+    fs::resize_file(huge, platform::kReadCap + 1);  // sparse: no disk space taken
+    const fs::path site = root_ / "site";
+    const std::string longExtension(260, 'x');
+    const struct {
+        const char* what;
+        std::function<void()> fault;
+        std::vector<std::string> args;
+        std::string line;
+    } cases[] = {
+        {"a missing source",
+         [] {},
+         {"--output", site.string(), Src("gone.txt")},
+         "tessivane-cli: cannot read " + Src("gone.txt") +
+             ": No such file or directory; its page has an empty body\n"},
+        {"a source without read permission",
+         [&] { disk_.FailReads(Src("A.txt"), std::make_error_code(std::errc::permission_denied)); },
+         {"--output", site.string(), Src("A.txt")},
+         "tessivane-cli: cannot read " + Src("A.txt") + ": Permission denied; its page has an empty body\n"},
+        {"a source over the read limit",
+         [] {},
+         {"--output", site.string(), huge.string()},
+         "tessivane-cli: cannot read " + huge.string() +
+             ": larger than the 1 GiB limit; its page has an empty body\n"},
+        {"an output folder below a file",
+         [] {},
+         {"--output", (root_ / "blocked" / "out").string(), Src("A.txt")},
+         "tessivane-cli: cannot create the output folder " + (root_ / "blocked" / "out").string() +
+             ": Not a directory; no page could be written\n"},
+        {"a full disk",
+         [&] { disk_.SetSpaceLeft(0); },
+         {"--output", site.string(), Src("A.txt")},
+         "tessivane-cli: cannot write the page A.txt: No space left on device\n"},
+        {"a page without write permission",
+         [&] { disk_.FailWrites(site / "A.txt", std::make_error_code(std::errc::permission_denied)); },
+         {"--output", site.string(), Src("A.txt")},
+         "tessivane-cli: cannot write the page A.txt: Permission denied\n"},
+        {"a page name too long",
+         [] {},
+         {"--output", site.string(), "--set", "生成文件的扩展名：=真", "--set", "扩展名=" + longExtension,
+          Src("A.txt")},
+         "tessivane-cli: cannot write the page A." + longExtension + ": File name too long\n"},
+    };
+    for (const auto& c : cases) {
+        disk_.ClearFaults();
+        fs::remove_all(site);
+        c.fault();
+        const Outcome run = Run(c.args);
+        EXPECT_EQ(run.exitCode, 1) << c.what;
+        EXPECT_EQ(run.err, c.line) << c.what;
+    }
 }
 
 TEST_F(CliRunTest, TheLargestSeedIsTaken) {
@@ -322,7 +375,7 @@ TEST_F(CliRunTest, ASignalStopsTheRunAndSetsTheStatus) {
         std::ostringstream err;
         const int code = RunCli({"tessivane-cli", "-q", "--config-dir", (root_ / "config").string(),
                                  "--output", site.string(), Src("A.txt"), Src("b.txt")},
-                                out, err, &signals);
+                                {out, err, disk_, &signals, false});
         EXPECT_EQ(code, 128 + signal);
         EXPECT_NE(out.str().find("已停止，处理了 0 篇，共 2 篇"), std::string::npos) << out.str();
         EXPECT_NE(err.str().find("stopped after 0 of 2 articles"), std::string::npos) << err.str();

@@ -18,6 +18,7 @@
 #include "fakes/GbkLiterals.h"
 #include "fakes/TempFolder.h"
 #include "platform/CodePage.h"
+#include "platform/LocalDisk.h"
 
 namespace tessivane::cli {
 namespace {
@@ -138,7 +139,8 @@ protected:
         const auto before = Snapshot(root_, output);
         std::ostringstream out;
         std::ostringstream err;
-        const int code = RunCli(args, out, err);
+        platform::LocalDisk disk;
+        const int code = RunCli(args, {out, err, disk, nullptr, false});
         const auto changed = Differences(before, Snapshot(root_, output));
         EXPECT_TRUE(changed.empty()) << "changed outside the output folder: " << changed.front();
         return {code, out.str(), err.str()};
@@ -249,7 +251,7 @@ TEST_F(HostileInputTest, EverySourceGetsItsPageWhateverItIsOrIsCalled) {
         const auto page = pages.find(source.page);
         ASSERT_NE(page, pages.end()) << source.what;
         EXPECT_EQ(page->second, source.content) << source.what;
-        EXPECT_EQ(run.err.find("cannot read " + Src(source.name) + ";") != std::string::npos,
+        EXPECT_EQ(run.err.find("cannot read " + Src(source.name) + ":") != std::string::npos,
                   source.unreadable)
             << source.what << "\n"
             << run.err;
@@ -385,6 +387,7 @@ struct OutputCase {
     int failedArticlePages;
     int failedIndexPages;
     std::vector<std::string> written;  // pages that must be there
+    std::string cause;                 // what stderr says of the failure
 };
 
 std::function<void(const fs::path&)> FileAt(const std::string& name) {
@@ -397,9 +400,26 @@ std::function<void(const fs::path&)> FolderAt(const std::string& name) {
 
 TEST_F(HostileInputTest, PagesThatCannotBeWrittenAreReportedAndTheOthersWritten) {
     const std::string longName = std::string(250, 'L') + ".txt";
+    const std::string longPage = std::string(250, 'L') + ".html5";
     const OutputCase cases[] = {
-        {"output folder is a file", FileAt("site"), "site", {}, "b.txt", 3, 0, {}},
-        {"output folder below a file", FileAt("blocker"), "blocker/site", {}, "b.txt", 3, 0, {}},
+        {"output folder is a file",
+         FileAt("site"),
+         "site",
+         {},
+         "b.txt",
+         3,
+         0,
+         {},
+         "cannot create the output folder " + (root_ / "site").string() + ": Not a directory"},
+        {"output folder below a file",
+         FileAt("blocker"),
+         "blocker/site",
+         {},
+         "b.txt",
+         3,
+         0,
+         {},
+         "cannot create the output folder " + (root_ / "blocker" / "site").string() + ": Not a directory"},
         {"a folder where a page should be",
          FolderAt("site/b.txt"),
          "site",
@@ -407,7 +427,8 @@ TEST_F(HostileInputTest, PagesThatCannotBeWrittenAreReportedAndTheOthersWritten)
          "b.txt",
          1,
          0,
-         {"a.txt", "c.txt"}},
+         {"a.txt", "c.txt"},
+         "cannot write the page b.txt: Is a directory\n"},
         {"a folder where the index page should be",
          FolderAt("site/index.htm"),
          "site",
@@ -415,7 +436,8 @@ TEST_F(HostileInputTest, PagesThatCannotBeWrittenAreReportedAndTheOthersWritten)
          "b.txt",
          0,
          1,
-         {"a.txt", "b.txt", "c.txt", "index_2.htm"}},
+         {"a.txt", "b.txt", "c.txt", "index_2.htm"},
+         "cannot write the page index.htm: Is a directory\n"},
         {"a page name too long",
          [](const fs::path&) {},
          "site",
@@ -423,7 +445,8 @@ TEST_F(HostileInputTest, PagesThatCannotBeWrittenAreReportedAndTheOthersWritten)
          longName,
          1,
          0,
-         {"a.html5", "c.html5"}},
+         {"a.html5", "c.html5"},
+         "cannot write the page " + longPage + ": File name too long\n"},
         {"an extension that leads out of the output folder",
          [](const fs::path& root) { fs::create_directories(root / "deep" / "er"); },
          "deep/er/site",
@@ -431,7 +454,8 @@ TEST_F(HostileInputTest, PagesThatCannotBeWrittenAreReportedAndTheOthersWritten)
          ".txt",
          3,
          0,
-         {}},
+         {},
+         "cannot write the page ./../../ESCAPED: the name would lead out of the output folder\n"},
     };
     Write("src/a.txt", G("甲"));
     Write("src/b.txt", G("乙"));
@@ -447,10 +471,7 @@ TEST_F(HostileInputTest, PagesThatCannotBeWrittenAreReportedAndTheOthersWritten)
         options.insert(options.begin(), {"--output", output.string()});
         const Outcome run = Run(options, {Src("a.txt"), Src(c.middleSource), Src("c.txt")}, output);
         EXPECT_EQ(run.exitCode, 1) << c.what;
-        const int failed = c.failedArticlePages + c.failedIndexPages;
-        EXPECT_NE(run.err.find(std::to_string(failed) + " page(s) could not be written"), std::string::npos)
-            << c.what << "\n"
-            << run.err;
+        EXPECT_NE(run.err.find("tessivane-cli: " + c.cause), std::string::npos) << c.what << "\n" << run.err;
         EXPECT_NE(run.out.find(FailureLine(c.failedArticlePages, c.failedIndexPages)), std::string::npos)
             << c.what << "\n"
             << run.out;

@@ -19,29 +19,49 @@ struct OutcomeCase {
     std::string err;  // a line stderr holds; empty for none at all
 };
 
-engine::RunResult Result(int failedArticles, int failedIndex, std::vector<std::size_t> unreadable = {},
-                         bool stopped = false) {
+engine::RunResult Result(int failedArticles, int failedIndex,
+                         std::vector<engine::SourceFailure> unreadable = {}, bool stopped = false) {
     engine::RunResult result;
+    result.outputFolder = "/site";
     result.articlesDone = stopped ? 1 : 2;
     result.failedArticlePages = failedArticles;
     result.failedIndexPages = failedIndex;
     result.failedPages = failedArticles + failedIndex;
     for (int i = 0; i < result.failedPages; ++i) {
-        result.failures.push_back("page" + std::to_string(i) + ".htm");
+        result.failures.push_back(
+            {"page" + std::to_string(i) + ".htm", std::make_error_code(std::errc::no_space_on_device)});
     }
     result.unreadableSources = std::move(unreadable);
     result.stopped = stopped;
+    // The final report: its counts include the last index page's close.
+    result.report = {.elapsed = "1 ms",
+                     .folderText = "/site/",
+                     .failedArticlePages = failedArticles,
+                     .failedIndexPages = failedIndex,
+                     .stopped = stopped,
+                     .articlesDone = result.articlesDone,
+                     .articleCount = 2};
+    return result;
+}
+
+engine::RunResult FolderNotCreated() {
+    engine::RunResult result = Result(2, 1);
+    result.uncreatedFolder = "/site";
+    result.folderError = std::make_error_code(std::errc::not_a_directory);
     return result;
 }
 
 TEST(RunOutcomeTest, ReportAndStatusAgreeOnEveryFailure) {
+    const std::error_code denied = std::make_error_code(std::errc::permission_denied);
     const OutcomeCase cases[] = {
         {"done", Result(0, 0), 0, 0, "处理完毕，已保存在这个目录：/site/", ""},
-        // The last index page fails at its close, after the run reported: the report still counts it.
         {"the last index page failed at its close", Result(0, 1), 0, 1,
-         "未能写入的页面：文章页 0 个，索引页 1 个", "1 page(s) could not be written"},
-        {"a source could not be read", Result(0, 0, {1}), 0, 1, "未能读取的文章：1 篇",
-         "cannot read /src/b.txt"},
+         "未能写入的页面：文章页 0 个，索引页 1 个",
+         "tessivane-cli: cannot write the page page0.htm: No space left on device\n"},
+        {"a source could not be read", Result(0, 0, {{1, denied}}), 0, 1, "未能读取的文章：1 篇",
+         "tessivane-cli: cannot read /src/b.txt: Permission denied; its page has an empty body\n"},
+        {"the output folder could not be created", FolderNotCreated(), 0, 1, "未能写入的页面：文章页 2 个",
+         "tessivane-cli: cannot create the output folder /site: Not a directory; no page could be written\n"},
         {"stopped by Ctrl-C", Result(0, 0, {}, true), SIGINT, 130, "已停止，处理了 1 篇，共 2 篇",
          "stopped after 1 of 2 articles"},
         {"stopped by SIGTERM with a failed page", Result(1, 0, {}, true), SIGTERM, 143, "已停止",
@@ -49,15 +69,9 @@ TEST(RunOutcomeTest, ReportAndStatusAgreeOnEveryFailure) {
     };
     const engine::ArticleList list = {"/src/a.txt", "/src/b.txt"};
     for (const OutcomeCase& c : cases) {
-        engine::ReportParts reported;  // as the run reported before the last index page closed
-        reported.elapsed = "1 ms";
-        reported.folderText = "/site/";
-        reported.stopped = c.result.stopped;
-        reported.articlesDone = c.result.articlesDone;
-        reported.articleCount = 2;
         std::ostringstream out;
         std::ostringstream err;
-        EXPECT_EQ(ReportOutcome(c.result, reported, list, c.stopSignal, out, err), c.exitCode) << c.what;
+        EXPECT_EQ(ReportOutcome(c.result, list, c.stopSignal, out, err), c.exitCode) << c.what;
         EXPECT_NE(out.str().find(c.out), std::string::npos) << c.what << "\n" << out.str();
         if (c.err.empty()) {
             EXPECT_EQ(err.str(), "") << c.what;
@@ -65,6 +79,16 @@ TEST(RunOutcomeTest, ReportAndStatusAgreeOnEveryFailure) {
             EXPECT_NE(err.str().find(c.err), std::string::npos) << c.what << "\n" << err.str();
         }
     }
+}
+
+// Every page of a folder that could not be made failed for that one reason, named once.
+TEST(RunOutcomeTest, AnOutputFolderThatCannotBeCreatedIsNamedOnceForAllItsPages) {
+    std::ostringstream out;
+    std::ostringstream err;
+    ReportOutcome(FolderNotCreated(), {"/src/a.txt", "/src/b.txt"}, 0, out, err);
+    EXPECT_EQ(
+        err.str(),
+        "tessivane-cli: cannot create the output folder /site: Not a directory; no page could be written\n");
 }
 
 }  // namespace

@@ -25,10 +25,11 @@ protected:
 
     ArticleInfo Read(const std::filesystem::path& path) {
         FixedOptions fixed(options_);
-        return ReadArticle(path, fixed, regex_);
+        return ReadArticle(path, fixed, regex_, {}, disk_);
     }
 
     GenerationOptions options_;
+    platform::LocalDisk disk_;
     pattern::RegexObject regex_;
     TempFolder folder_;
 };
@@ -86,7 +87,7 @@ TEST(FirstLineTitleTest, TakesTheFirstLineThatIsNotEmptyAndDropsItOnlyWithCrLf) 
     };
     for (const auto& c : cases) {
         std::string body = c.body;
-        EXPECT_EQ(FirstLineTitle(body, c.drop), c.title) << c.body;
+        EXPECT_EQ(FirstLineTitle(body, c.drop, {}), c.title) << c.body;
         EXPECT_EQ(body, c.bodyAfter) << c.body;
     }
 }
@@ -188,7 +189,7 @@ TEST_F(ArticleReaderTest, ReadsEachOptionAtItsMoment) {
     options_.rewriteTitle = true;
     options_.useRegex = false;
     fakes::RecordingOptions recording(options_);
-    ReadArticle(folder_.Write("a.txt", "x\r\n"), recording, regex_);
+    ReadArticle(folder_.Write("a.txt", "x\r\n"), recording, regex_, {}, disk_);
     const std::vector<std::string> expected = {"encoding",     "titleSource", "dropFirstLine",
                                                "useExtension", "extension",   "rewriteTitle",
                                                "useRegex",     "matchText",   "replaceText"};
@@ -239,8 +240,8 @@ TEST_F(ArticleReaderTest, TitleOnlyReadsGiveTheTitleOfTheWholeText) {
                 FixedOptions fixed(options_);
                 int wholePumps = 0;
                 int headPumps = 0;
-                ArticleReader whole(platform::LocalDisk(), fixed, regex_, [&wholePumps] { ++wholePumps; });
-                ArticleReader head(platform::LocalDisk(), fixed, regex_, [&headPumps] { ++headPumps; });
+                ArticleReader whole(disk_, fixed, regex_, [&wholePumps] { ++wholePumps; });
+                ArticleReader head(disk_, fixed, regex_, [&headPumps] { ++headPumps; });
                 const std::string expected = whole.Read(0, path, Need::Body).title;
                 EXPECT_EQ(head.Read(0, path, Need::TitleAndName).title, expected)
                     << static_cast<int>(encoding.encoding) << " " << static_cast<int>(source) << " "

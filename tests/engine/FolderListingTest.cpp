@@ -1,6 +1,8 @@
 // Tests of the folder listing: wildcard matching as the directory search does it, and the order.
 #include "engine/FolderListing.h"
 
+#include "platform/LocalDisk.h"
+
 #include <gtest/gtest.h>
 
 #include "EngineTestSupport.h"
@@ -40,17 +42,21 @@ TEST(MatchesFilterTest, WildcardsIgnoreAsciiCase) {
 
 TEST(ListFolderFilesTest, TakesMatchingFilesSortedWithoutDescending) {
     TempFolder folder;
+    platform::LocalDisk disk;
     for (const char* name : {"b.TXT", "a.txt", "C.txt", ".hidden.txt", "d.htm", "B.txt"}) {
         folder.Write(name, "x");
     }
     std::filesystem::create_directories(folder.path() / "dir.txt" / "inner.txt");
     const ArticleList expected = {folder.path() / ".hidden.txt", folder.path() / "a.txt",
                                   folder.path() / "B.txt", folder.path() / "b.TXT", folder.path() / "C.txt"};
-    EXPECT_EQ(ListFolderFiles(folder.path(), "*.txt"), expected);
-    EXPECT_TRUE(ListFolderFiles(folder.path(), "").empty());
-    EXPECT_TRUE(ListFolderFiles(folder.path() / "missing", "*.*").empty());
+    EXPECT_EQ(ListFolderFiles(folder.path(), "*.txt", {}, disk), expected);
+    EXPECT_TRUE(ListFolderFiles(folder.path(), "", {}, disk).empty());
+    EXPECT_TRUE(ListFolderFiles(folder.path() / "missing", "*.*", {}, disk).empty());
     int pumped = 0;
-    EXPECT_EQ(ListFolderFiles(folder.path(), "*.*", [&pumped] { ++pumped; }).size(), 6U);
+    EXPECT_EQ(ListFolderFiles(
+                  folder.path(), "*.*", [&pumped] { ++pumped; }, disk)
+                  .size(),
+              6U);
     EXPECT_EQ(pumped, 7) << "events are handed over after each entry, folders included";
 }
 
@@ -58,11 +64,12 @@ TEST(ListFolderFilesTest, TakesMatchingFilesSortedWithoutDescending) {
 // order (啊 B0A1, 白 B0D7, 中 D6D0), whatever the names' order in UTF-8.
 TEST(ListFolderFilesTest, SortsByTheUnsignedGbkBytesOfTheNames) {
     TempFolder folder;
+    platform::LocalDisk disk;
     for (const char* name : {"中.txt", "z.txt", "白.txt", "啊.txt", "_.txt", "Z1.txt", ".txt"}) {
         folder.Write(name, "x");
     }
     std::vector<std::string> names;
-    for (const std::filesystem::path& path : ListFolderFiles(folder.path(), "*.txt")) {
+    for (const std::filesystem::path& path : ListFolderFiles(folder.path(), "*.txt", {}, disk)) {
         names.push_back(path.filename().string());
     }
     EXPECT_EQ(names,

@@ -58,7 +58,8 @@ protected:
     }
 
     GenerationOptions options_;
-    platform::FileSystem* files_ = &platform::LocalDisk();
+    platform::LocalDisk disk_;
+    platform::FileSystem* files_ = &disk_;
     fakes::ScriptedHost host_;
     pattern::RegexObject regex_;
     TempFolder temp_;

@@ -2,46 +2,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
-#include <map>
 #include <string>
-#include <vector>
 
-#include "EngineTestSupport.h"
-#include "engine/RunGeneration.h"
-#include "fakes/RecordingOptions.h"
-#include "fakes/ScriptedHost.h"
-#include "pattern/RegexObject.h"
+#include "SameRunFixture.h"
 
 namespace tessivane::engine {
 namespace {
 
 namespace fs = std::filesystem;
 using testing::G;
-using testing::TempFolder;
+using testing::Layout;
+using testing::MakeLayout;
+using testing::RunTrace;
 
-// Everything a run leaves behind: every file under the test's folder, sources included.
-struct RunTrace {
-    std::map<std::string, std::string> files;  // relative path -> bytes, "<folder>" for a folder
-    int pagesWritten = 0;
-    int indexPagesWritten = 0;
-    int failedPages = 0;
-    std::vector<std::string> failures;
-    std::vector<std::string> reports;
-    std::vector<std::string> optionReads;
-};
-
-// Makes the sources (and anything else) under the root; returns the list and the output folder.
-struct Layout {
-    ArticleList list;
-    fs::path output;
-};
-using MakeLayout = std::function<Layout(const fs::path& root)>;
-// An option change made by the window at the k-th event hand-over.
-using Script = std::map<int, std::function<void(GenerationOptions&)>>;
-
-class RunBackgroundTest : public ::testing::Test {
+class RunBackgroundTest : public testing::SameRunFixture {
 protected:
+    RunBackgroundTest()
+        : SameRunFixture([](RunContext& context, bool on) { context.writePagesInBackground = on; }) {}
+
     void SetUp() override {
         options_.templates[0] =
             G("<title>#本篇标题#-p</title>#本篇链接#|#上一篇标题#|#下一篇链接#|#随机篇标题#|#随机篇链接#|"
@@ -51,71 +29,6 @@ protected:
         options_.pageSize = "7";
         options_.cutBetween = false;
     }
-
-    static ArticleList Sources(const fs::path& folder, int count, const std::string& stem = "art") {
-        fs::create_directories(folder);
-        ArticleList list;
-        for (int i = 1; i <= count; ++i) {
-            const std::string n = std::to_string(i);
-            list.push_back(folder / (stem + n + ".txt"));
-            testing::WriteBytes(list.back(), "<title>t" + n + "</title>\r\nbody " + n);
-        }
-        return list;
-    }
-
-    // The report with its elapsed milliseconds left out.
-    static std::string WithoutElapsed(std::string report) {
-        const std::size_t digits = report.find(' ');
-        const std::size_t end = report.find(' ', digits + 1);
-        return digits == std::string::npos || end == std::string::npos ? report
-                                                                       : report.erase(digits, end - digits);
-    }
-
-    RunTrace Trace(bool background, const fs::path& root, const MakeLayout& make, const Script& script) {
-        const Layout layout = make(root);
-        GenerationOptions options = options_;
-        fakes::RecordingOptions recording(options);
-        fakes::ScriptedHost host;
-        for (const auto& [event, change] : script) {
-            host.atEvent[event] = [&options, change] { change(options); };
-        }
-        pattern::RegexObject regex;
-        regex.CreateComponent();
-        RunContext context{
-            .options = recording, .host = host, .regex = regex, .seed = 3, .outputFolder = layout.output};
-        context.writePagesInBackground = background;
-        const RunResult result = RunGeneration(layout.list, context);
-        RunTrace trace{{}, result.pagesWritten, result.indexPagesWritten, result.failedPages, result.failures,
-                       {}, recording.reads};
-        for (const std::string& report : host.reports) {
-            trace.reports.push_back(WithoutElapsed(report));
-        }
-        for (const auto& entry : fs::recursive_directory_iterator(root)) {
-            const std::string name = fs::relative(entry.path(), root).string();
-            trace.files[name] = entry.is_directory() ? "<folder>" : testing::ReadBytes(entry.path());
-        }
-        return trace;
-    }
-
-    RunTrace ExpectSameEitherWay(const MakeLayout& make, const Script& script = {}) {
-        // One folder for both runs: the report names it.
-        TempFolder root;
-        const RunTrace atOnce = Trace(false, root.path(), make, script);
-        for (const auto& entry : fs::directory_iterator(root.path())) {
-            fs::remove_all(entry.path());
-        }
-        const RunTrace background = Trace(true, root.path(), make, script);
-        EXPECT_EQ(background.files, atOnce.files);
-        EXPECT_EQ(background.pagesWritten, atOnce.pagesWritten);
-        EXPECT_EQ(background.indexPagesWritten, atOnce.indexPagesWritten);
-        EXPECT_EQ(background.failedPages, atOnce.failedPages);
-        EXPECT_EQ(background.failures, atOnce.failures);
-        EXPECT_EQ(background.reports, atOnce.reports);
-        EXPECT_EQ(background.optionReads, atOnce.optionReads);
-        return atOnce;
-    }
-
-    GenerationOptions options_;
 };
 
 TEST_F(RunBackgroundTest, PagesAndIndexMatchWritingAtOnce) {
@@ -166,9 +79,11 @@ TEST_F(RunBackgroundTest, PagesThatCannotBeWrittenAreReportedAlike) {
         return Layout{list, root / "out"};
     });
     EXPECT_EQ(trace.failedPages, 26);
-    ASSERT_EQ(trace.failures.size(), 20U);
-    EXPECT_EQ(trace.failures.front(), "art3.txt");
-    EXPECT_EQ(trace.failures.back(), "art41.txt");
+    ASSERT_EQ(trace.failures.size(), 26U);
+    EXPECT_EQ(trace.failures.front(),
+              (PageFailure{"art3.txt", std::make_error_code(std::errc::is_a_directory)}));
+    EXPECT_EQ(trace.failures[24].name, "art51.txt");
+    EXPECT_EQ(trace.failures.back().name, "index_2.htm");
 }
 
 TEST_F(RunBackgroundTest, PagesThatWouldReplaceASourceAreRefusedAlike) {
@@ -189,7 +104,8 @@ TEST_F(RunBackgroundTest, PagesThatWouldReplaceASourceAreRefusedAlike) {
         SCOPED_TRACE(::testing::Message() << "layout " << i);
         const RunTrace trace = ExpectSameEitherWay(layouts[i]);
         EXPECT_EQ(trace.files.at("a/art3.txt"), "<title>t3</title>\r\nbody 3");
-        EXPECT_EQ(trace.failures.front(), i == 0 ? "art1.txt" : "art2.txt");
+        EXPECT_EQ(trace.failures.front(),
+                  (PageFailure{i == 0 ? "art1.txt" : "art2.txt", PageRefusal::HoldsSource}));
     }
 }
 

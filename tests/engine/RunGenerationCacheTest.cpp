@@ -1,90 +1,55 @@
 // Tests that a run with the article cache writes and shows exactly what a run without it does.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <map>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "EngineTestSupport.h"
-#include "engine/RunGeneration.h"
-#include "fakes/RecordingOptions.h"
-#include "fakes/ScriptedHost.h"
-#include "pattern/RegexObject.h"
+#include "SameRunFixture.h"
 
 namespace tessivane::engine {
 namespace {
 
 using testing::G;
-using testing::TempFolder;
+using testing::Script;
 
-// Everything a run leaves behind that a user or the window could tell apart.
-struct RunTrace {
-    std::map<std::string, std::string> files;  // output name -> bytes
-    std::vector<std::string> optionReads;
-    std::vector<std::string> windowTitles;
-    std::vector<int> eventsAtArticleDone;
-    int events = 0;
-};
-
-// An option change made by the window while the run hands over events: at the k-th hand-over.
-using Script = std::map<int, std::function<void(GenerationOptions&)>>;
-
-class RunCacheTest : public ::testing::Test {
+class RunCacheTest : public testing::SameRunFixture {
 protected:
+    RunCacheTest() : SameRunFixture([](RunContext& context, bool on) { context.cacheArticles = on; }) {}
+
     void SetUp() override {
+        seed_ = 5;
         options_.templates[0] =
             G("<title>#本篇标题#</title>#本篇链接#|#上一篇标题#|#上一篇链接#|#下一篇标题#|#下一篇链接#|"
               "#随机篇标题#|#随机篇链接#|#随机篇标题#|#随机篇链接#|#随机篇链接#|#导入的文件内容#");
         options_.writeIndex = true;
         options_.pageSize = "3";
         options_.cutBetween = false;
-        // Titles that differ by source, encoding and rewrite; first lines behind empty lines.
-        for (int i = 1; i <= 7; ++i) {
-            const std::string n = std::to_string(i);
-            list_.push_back(
-                sources_.Write("art_" + n + ".txt", "\r\n\r\n<title>标题" + n + "-x</title>\r\n正文" + n));
-        }
-        list_.push_back(sources_.Write("index_2.htm", "\r\nfirst\r\nbody"));
-        list_.push_back(sources_.Write("gone.txt", ""));
-        std::filesystem::remove(list_.back());
     }
 
-    RunTrace Trace(bool cache, const Script& script) {
-        GenerationOptions options = options_;
-        fakes::RecordingOptions recording(options);
-        fakes::ScriptedHost host;
-        for (const auto& [event, change] : script) {
-            host.atEvent[event] = [&options, change] { change(options); };
+    // Titles that differ by source, encoding and rewrite; first lines behind empty lines; an article
+    // named like an index page and one that cannot be read.
+    static testing::Layout Articles(const std::filesystem::path& root) {
+        const std::filesystem::path folder = root / "src";
+        std::filesystem::create_directories(folder);
+        ArticleList list;
+        const auto write = [&](const std::string& name, const std::string& bytes) {
+            list.push_back(folder / name);
+            testing::WriteBytes(list.back(), bytes);
+        };
+        for (int i = 1; i <= 7; ++i) {
+            const std::string n = std::to_string(i);
+            write("art_" + n + ".txt", "\r\n\r\n<title>标题" + n + "-x</title>\r\n正文" + n);
         }
-        pattern::RegexObject regex;
-        regex.CreateComponent();
-        TempFolder out;
-        RunContext context{
-            .options = recording, .host = host, .regex = regex, .seed = 5, .outputFolder = out.path()};
-        context.cacheArticles = cache;
-        RunGeneration(list_, context);
-        RunTrace trace{{}, recording.reads, host.titles, host.eventsAtArticleDone, host.events};
-        for (const auto& entry : std::filesystem::directory_iterator(out.path())) {
-            trace.files[entry.path().filename().string()] = testing::ReadBytes(entry.path());
-        }
-        return trace;
+        write("index_2.htm", "\r\nfirst\r\nbody");
+        list.push_back(folder / "gone.txt");
+        return {list, root / "out"};
     }
 
     void ExpectSameWithAndWithoutCache(const Script& script) {
-        const RunTrace uncached = Trace(false, script);
-        const RunTrace cached = Trace(true, script);
-        ASSERT_FALSE(uncached.files.empty());
-        EXPECT_EQ(cached.files, uncached.files);
-        EXPECT_EQ(cached.optionReads, uncached.optionReads);
-        EXPECT_EQ(cached.windowTitles, uncached.windowTitles);
-        EXPECT_EQ(cached.eventsAtArticleDone, uncached.eventsAtArticleDone);
-        EXPECT_EQ(cached.events, uncached.events);
+        const testing::RunTrace trace = ExpectSameEitherWay(Articles, script);
+        EXPECT_GT(trace.pagesWritten, 0);
     }
-
-    GenerationOptions options_;
-    TempFolder sources_;
-    ArticleList list_;
 };
 
 TEST_F(RunCacheTest, EveryTitleSourceAndEncodingGivesTheSameRun) {

@@ -95,7 +95,7 @@ TEST_F(RunSafetyTest, PageNamesThatWouldLeaveTheFolderAreNeverWritten) {
         fs::create_directories(nested);
         const RunResult result = Run({temp_.Write("deep/er/" + c.source, "x")});
         EXPECT_EQ(result.failedPages, 1);
-        EXPECT_EQ(result.failures, std::vector<std::string>{c.page});
+        EXPECT_EQ(result.failures, (std::vector<PageFailure>{{c.page, PageRefusal::LeadsOutOfFolder}}));
         EXPECT_FALSE(fs::exists(temp_ / "deep" / "ESCAPED"));
         fs::remove_all(temp_ / "deep");
     }
@@ -128,7 +128,7 @@ TEST_F(RunSafetyTest, PagesThatWouldReplaceASourceAreNotWritten) {
         c.place(temp_.path());
         const fs::path other = temp_.Write("src/b.txt", "b");
         const RunResult result = Run({source, other}, 1, Out());
-        EXPECT_EQ(result.failures, std::vector<std::string>{"a.txt"});
+        EXPECT_EQ(result.failures, (std::vector<PageFailure>{{"a.txt", PageRefusal::HoldsSource}}));
         EXPECT_EQ(result.pagesWritten, 1);
         EXPECT_EQ(ReadBytes(source), "source");
         EXPECT_EQ(ReadBytes(Out() / "a.txt"), "source");

@@ -183,8 +183,9 @@ TEST_F(RunGenerationTest, ShowsProgressThenSetsTheTitleBackAndReports) {
     host_.answers = {ReportAnswer::No};
     Run({Source("a.txt"), Source("中文.txt")});
     const std::vector<std::string> titles = {G("已处理 1 个文件，当前：a"), G("已处理 2 个文件，当前：中文"),
-                                             std::string(kProductTitle)};
+                                             fakes::ScriptedHost::kProgressEnded};
     EXPECT_EQ(host_.titles, titles);
+    EXPECT_EQ(host_.titlesAtReport, titles.size());
     EXPECT_EQ(host_.articlesDone, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
     const std::string folderText = platform::PathToGbk(Out()) + "/";
     ASSERT_EQ(host_.reports.size(), 1U);
@@ -212,7 +213,11 @@ TEST_F(RunGenerationTest, PagesThatCannotBeWrittenAreCountedAndReported) {
     const RunResult result = Run({Source("a.txt"), Source("b.txt")}, 1, blocker / "out");
     EXPECT_EQ(result.pagesWritten, 0);
     EXPECT_EQ(result.failedPages, 3);
-    EXPECT_EQ(result.failures, (std::vector<std::string>{"a.txt", "b.txt", "index.htm"}));
+    EXPECT_EQ(result.folderError, std::errc::not_a_directory);
+    EXPECT_EQ(result.uncreatedFolder, blocker / "out");
+    const std::error_code notAFolder = std::make_error_code(std::errc::not_a_directory);
+    EXPECT_EQ(result.failures, (std::vector<PageFailure>{
+                                   {"a.txt", notAFolder}, {"b.txt", notAFolder}, {"index.htm", notAFolder}}));
     ASSERT_EQ(host_.reports.size(), 1U);
     EXPECT_NE(host_.reports[0].find(G("\r\n未能写入的页面：文章页 2 个，索引页 1 个\r\n\r\n")),
               std::string::npos);
@@ -226,7 +231,7 @@ TEST_F(RunGenerationTest, StopRequestEndsTheLoopButFinishesTheRun) {
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(result.pagesWritten, 1);
     EXPECT_FALSE(PageExists("a2.txt"));
-    EXPECT_EQ(host_.titles.back(), std::string(kProductTitle));
+    EXPECT_EQ(host_.titles.back(), fakes::ScriptedHost::kProgressEnded);
     EXPECT_EQ(host_.reports.size(), 1U);
     const std::string index = Page("index.htm");
     EXPECT_NE(index.find("<a href=\"a1.txt\">a1</a><br></body></html>"), std::string::npos);
@@ -235,7 +240,7 @@ TEST_F(RunGenerationTest, StopRequestEndsTheLoopButFinishesTheRun) {
 
 TEST_F(RunGenerationTest, OutputFolderLiesBesideTheFirstSource) {
     FixedOptions fixed(options_);
-    RunContext context{.options = fixed, .host = host_, .regex = regex_};
+    RunContext context{.options = fixed, .host = host_, .regex = regex_, .files = disk_};
     EXPECT_EQ(OutputFolderFor({"/x/y/a.txt", "/z/b.txt"}, context),
               std::filesystem::path("/x/y/模板生成目录"));
     EXPECT_EQ(OutputFolderFor({"a.txt"}, context), std::filesystem::path("模板生成目录"));  // never the root

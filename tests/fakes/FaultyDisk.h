@@ -1,14 +1,16 @@
-// The local disk with faults put in the program's way: a full disk, unreadable files, pipes.
+// The local disk with faults put in the program's way: a full disk, reads and writes that fail, pipes.
 #pragma once
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "platform/FileSystem.h"
@@ -20,34 +22,49 @@ namespace tessivane::fakes {
 /// mounts. Safe to use from the page writer's thread.
 class FaultyDisk final : public platform::FileSystem {
 public:
-    /// Bytes that still fit on the disk; a write beyond them fills the disk and fails, as a full
-    /// disk does, and the name keeps what it held. No limit when unset.
+    /// Bytes that still fit on the disk; a write beyond them fills the disk and fails as a full
+    /// disk does ("No space left on device"), and the name keeps what it held. No limit when unset.
     void SetSpaceLeft(std::uint64_t bytes) {
         const std::lock_guard lock(mutex_);
         spaceLeft_ = bytes;
     }
-    /// Reads of the name fail as without permission.
-    void MakeUnreadable(const std::filesystem::path& path) {
+    /// Reads of the name fail with the cause: permission denied, an I/O error, no memory.
+    void FailReads(const std::filesystem::path& path, std::error_code cause) {
         const std::lock_guard lock(mutex_);
-        unreadable_.insert(path);
+        readFaults_[path] = cause;
+    }
+    /// Writes of the name fail with the cause before anything is written.
+    void FailWrites(const std::filesystem::path& path, std::error_code cause) {
+        const std::lock_guard lock(mutex_);
+        writeFaults_[path] = cause;
     }
     /// The name looks like a named pipe: classified as one, never read.
     void MakePipe(const std::filesystem::path& path) {
         const std::lock_guard lock(mutex_);
         pipes_.insert(path);
     }
-    /// Every name written or replaced, in order.
+    /// No fault any more: the real disk alone.
+    void ClearFaults() {
+        const std::lock_guard lock(mutex_);
+        spaceLeft_.reset();
+        readFaults_.clear();
+        writeFaults_.clear();
+        pipes_.clear();
+    }
+    /// Every name a whole file was started for, in order.
     std::vector<std::filesystem::path> Written() {
         const std::lock_guard lock(mutex_);
         return written_;
     }
+    /// Every name whose head alone was read, in order.
+    std::vector<std::filesystem::path> HeadsRead() {
+        const std::lock_guard lock(mutex_);
+        return heads_;
+    }
 
     platform::FileRead ReadFile(const std::filesystem::path& path, std::uint64_t cap) override {
-        {
-            const std::lock_guard lock(mutex_);
-            if (unreadable_.count(path) != 0 || pipes_.count(path) != 0) {
-                return {platform::ReadStatus::Unreadable, {}};
-            }
+        if (const std::optional<std::error_code> cause = ReadFault(path)) {
+            return platform::FileRead::Failure(*cause);
         }
         return disk_.ReadFile(path, cap);
     }
@@ -57,38 +74,34 @@ public:
         {
             const std::lock_guard lock(mutex_);
             heads_.push_back(path);
-            if (unreadable_.count(path) != 0 || pipes_.count(path) != 0) {
-                return {platform::ReadStatus::Unreadable, {}};
-            }
+        }
+        if (const std::optional<std::error_code> cause = ReadFault(path)) {
+            return platform::FileRead::Failure(*cause);
         }
         return disk_.ReadHead(path, length, cap);
     }
-    /// Every name whose head alone was read, in order.
-    std::vector<std::filesystem::path> HeadsRead() {
-        const std::lock_guard lock(mutex_);
-        return heads_;
-    }
 
-    bool WriteFile(const std::filesystem::path& path, std::string_view bytes) override {
-        // The new file is what fills up: the name keeps what it held.
-        return Take(path, bytes.size()) == bytes.size() && disk_.WriteFile(path, bytes);
-    }
-
-    bool ReplaceFile(const std::filesystem::path& path, std::string_view bytes) override {
-        // The temporary file is what fills up: the old file stays as it was.
-        return Take(path, bytes.size()) == bytes.size() && disk_.ReplaceFile(path, bytes);
-    }
-
-    std::unique_ptr<platform::AppendFile> OpenForAppend(const std::filesystem::path& path) override {
-        std::unique_ptr<platform::AppendFile> file = disk_.OpenForAppend(path);
+    std::unique_ptr<platform::WholeFile> StartFileAt(const std::filesystem::path& name,
+                                                     const platform::WritePolicy& policy,
+                                                     std::error_code& error) override {
+        {
+            const std::lock_guard lock(mutex_);
+            written_.push_back(name);
+            const auto fault = writeFaults_.find(name);
+            if (fault != writeFaults_.end()) {
+                error = fault->second;
+                return nullptr;
+            }
+        }
+        std::unique_ptr<platform::WholeFile> file = disk_.StartFileAt(name, policy, error);
         if (!file) {
             return nullptr;
         }
-        return std::make_unique<CountedAppend>(*this, path, std::move(file));
+        return std::make_unique<CountedFile>(*this, std::move(file));
     }
 
-    bool ListFolder(const std::filesystem::path& folder,
-                    const std::function<void(const platform::FolderEntry&)>& each) override {
+    std::error_code ListFolder(const std::filesystem::path& folder,
+                               const std::function<void(const platform::FolderEntry&)>& each) override {
         return disk_.ListFolder(folder, each);
     }
 
@@ -101,17 +114,27 @@ public:
         return info;
     }
 
-    bool CreateFolder(const std::filesystem::path& path) override { return disk_.CreateFolder(path); }
+    std::error_code CreateFolder(const std::filesystem::path& path) override {
+        return disk_.CreateFolder(path);
+    }
 
     std::optional<std::filesystem::path> ReadLink(const std::filesystem::path& path) override {
         return disk_.ReadLink(path);
     }
 
 private:
-    // Notes the write and gives how many of its bytes still fit.
-    std::size_t Take(const std::filesystem::path& path, std::size_t bytes) {
+    std::optional<std::error_code> ReadFault(const std::filesystem::path& path) {
         const std::lock_guard lock(mutex_);
-        written_.push_back(path);
+        if (pipes_.count(path) != 0) {
+            return platform::FileError::NotRegular;
+        }
+        const auto fault = readFaults_.find(path);
+        return fault == readFaults_.end() ? std::nullopt : std::optional(fault->second);
+    }
+
+    // How many of the bytes still fit.
+    std::size_t Take(std::size_t bytes) {
+        const std::lock_guard lock(mutex_);
         if (!spaceLeft_) {
             return bytes;
         }
@@ -120,36 +143,42 @@ private:
         return fits;
     }
 
-    class CountedAppend final : public platform::AppendFile {
+    // The new file is what fills up: the name keeps what it held.
+    class CountedFile final : public platform::WholeFile {
     public:
-        CountedAppend(FaultyDisk& disk, std::filesystem::path path,
-                      std::unique_ptr<platform::AppendFile> file)
-            : disk_(disk), path_(std::move(path)), file_(std::move(file)) {}
-        bool Append(std::string_view bytes) override {
-            const std::size_t fits = disk_.Take(path_, bytes.size());
-            failed_ = !file_->Append(bytes.substr(0, fits)) || fits != bytes.size() || failed_;
-            return !failed_;
+        CountedFile(FaultyDisk& disk, std::unique_ptr<platform::WholeFile> file)
+            : disk_(disk), file_(std::move(file)) {}
+        std::error_code Append(std::string_view bytes) override {
+            if (failed_) {
+                return failed_;
+            }
+            const std::size_t fits = disk_.Take(bytes.size());
+            failed_ = file_->Append(bytes.substr(0, fits));
+            if (!failed_ && fits != bytes.size()) {
+                failed_ = std::make_error_code(std::errc::no_space_on_device);
+            }
+            return failed_;
         }
-        bool Close() override {
+        std::error_code Commit() override {
             if (failed_) {
                 file_->Abandon();
-                return false;
+                return failed_;
             }
-            return file_->Close();
+            return file_->Commit();
         }
         void Abandon() override { file_->Abandon(); }
 
     private:
         FaultyDisk& disk_;
-        std::filesystem::path path_;
-        std::unique_ptr<platform::AppendFile> file_;
-        bool failed_ = false;
+        std::unique_ptr<platform::WholeFile> file_;
+        std::error_code failed_;
     };
 
-    platform::FileSystem& disk_ = platform::LocalDisk();
+    platform::LocalDisk disk_;
     std::mutex mutex_;
     std::optional<std::uint64_t> spaceLeft_;
-    std::set<std::filesystem::path> unreadable_;
+    std::map<std::filesystem::path, std::error_code> readFaults_;
+    std::map<std::filesystem::path, std::error_code> writeFaults_;
     std::set<std::filesystem::path> pipes_;
     std::vector<std::filesystem::path> written_;
     std::vector<std::filesystem::path> heads_;

@@ -26,13 +26,15 @@ public:
             action->second();
         }
     }
-    void SetWindowTitle(const std::string& title) override { titles.push_back(title); }
-    void ArticleDone(int done, int count) override {
+    void ShowProgress(int done, int count, const std::string& progressTitle) override {
+        titles.push_back(progressTitle);
         articlesDone.emplace_back(done, count);
         eventsAtArticleDone.push_back(events);
     }
+    void EndProgress() override { titles.emplace_back(kProgressEnded); }
     engine::ReportAnswer AskReport(const engine::ReportParts& report) override {
         reports.push_back(engine::ReportMessage(report));
+        titlesAtReport = titles.size();
         if (answers.empty()) {
             return engine::ReportAnswer::Cancel;
         }
@@ -44,10 +46,14 @@ public:
     void CopyToClipboard(const std::string& text) override { clipboard.push_back(text); }
     bool StopRequested() override { return stopRequested; }
 
+    /// What `titles` holds where the run said its progress is over.
+    static constexpr const char* kProgressEnded = "(progress ended)";
+
     int events = 0;                                // HandlePendingEvents calls so far
     std::map<int, std::function<void()>> atEvent;  // run at the k-th call (from 1)
     std::function<void()> onEveryEvent;            // run at every call, before atEvent
-    std::vector<std::string> titles;
+    std::vector<std::string> titles;               // each progress title, and kProgressEnded
+    std::size_t titlesAtReport = 0;                // how many there were when the report was asked
     std::vector<std::pair<int, int>> articlesDone;
     std::vector<int> eventsAtArticleDone;      // `events` when each article was reported done
     std::vector<std::string> reports;          // each report as the window words it

@@ -18,45 +18,90 @@ namespace fs = std::filesystem;
 class LocalDiskTest : public ::testing::Test {
 protected:
     std::string Read(const fs::path& path) { return disk_.ReadFile(path, kReadCap).bytes; }
-    ReadStatus StatusOf(const fs::path& path, std::uint64_t cap = kReadCap) {
-        return disk_.ReadFile(path, cap).status;
+    std::error_code ReadError(const fs::path& path, std::uint64_t cap = kReadCap) {
+        return disk_.ReadFile(path, cap).error;
+    }
+    std::error_code Write(const fs::path& path, std::string_view bytes,
+                          const WritePolicy& policy = kPagePolicy) {
+        return disk_.WriteFile(path, bytes, policy);
+    }
+    std::unique_ptr<WholeFile> Start(const fs::path& path) {
+        std::error_code error;
+        return disk_.StartFile(path, kPagePolicy, error);
     }
 
-    FileSystem& disk_ = LocalDisk();
+    LocalDisk disk_;
     testing::TempFolder dir_;
 };
 
 TEST_F(LocalDiskTest, WriteThenReadGivesTheSameBytes) {
     const std::string bytes("a\0\xFF\r\nb", 6);
-    ASSERT_TRUE(disk_.WriteFile(dir_ / "f", bytes));
+    ASSERT_FALSE(Write(dir_ / "f", bytes));
     EXPECT_EQ(Read(dir_ / "f"), bytes);
-    ASSERT_TRUE(disk_.WriteFile(dir_ / "f", ""));
+    ASSERT_FALSE(Write(dir_ / "f", ""));
     EXPECT_EQ(fs::file_size(dir_ / "f"), 0u);
 }
 
-TEST_F(LocalDiskTest, ReadsTellMissingFromUnreadableAndTooLarge) {
-    ASSERT_TRUE(disk_.WriteFile(dir_ / "f", "12345"));
+// Each failure comes back with its cause, in the system's words where the system has one.
+TEST_F(LocalDiskTest, ReadsGiveTheCauseOfEachFailure) {
+    ASSERT_FALSE(Write(dir_ / "f", "12345"));
     fs::create_symlink(dir_ / "nowhere", dir_ / "dangling");
     ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);  // opening it must not block
-    EXPECT_EQ(StatusOf(dir_ / "missing"), ReadStatus::Missing);
-    EXPECT_EQ(StatusOf(dir_ / "f" / "below"), ReadStatus::Missing);
-    EXPECT_EQ(StatusOf(dir_ / "dangling"), ReadStatus::Missing);
-    EXPECT_EQ(StatusOf(dir_.path()), ReadStatus::Unreadable);
-    EXPECT_EQ(StatusOf(dir_ / "pipe"), ReadStatus::Unreadable);
-    EXPECT_EQ(StatusOf(dir_ / "f", 4), ReadStatus::TooLarge);
-    EXPECT_EQ(StatusOf(dir_ / "f", 5), ReadStatus::Read);
+    const struct {
+        fs::path path;
+        std::uint64_t cap;
+        std::error_code cause;
+        const char* words;
+    } cases[] = {
+        {dir_ / "missing", kReadCap, std::make_error_code(std::errc::no_such_file_or_directory),
+         "No such file or directory"},
+        {dir_ / "f" / "below", kReadCap, std::make_error_code(std::errc::not_a_directory), "Not a directory"},
+        {dir_ / "dangling", kReadCap, std::make_error_code(std::errc::no_such_file_or_directory),
+         "No such file or directory"},
+        {dir_.path(), kReadCap, std::make_error_code(std::errc::is_a_directory), "Is a directory"},
+        {dir_ / "pipe", kReadCap, FileError::NotRegular, "not a regular file"},
+        {dir_ / "f", 4, FileError::TooLarge, "larger than the 1 GiB limit"},
+        {dir_ / "f", 5, {}, "Success"},
+    };
+    for (const auto& c : cases) {
+        const std::error_code cause = ReadError(c.path, c.cap);
+        EXPECT_EQ(cause, c.cause) << c.path;
+        EXPECT_EQ(cause.message(), c.words) << c.path;
+    }
+    EXPECT_TRUE(disk_.ReadFile(dir_ / "f" / "below", kReadCap).Missing());
     EXPECT_EQ(Read(dir_ / "pipe"), "");
 }
 
-TEST_F(LocalDiskTest, WritesIntoMissingFolderFail) {
-    EXPECT_FALSE(disk_.WriteFile(dir_ / "no" / "f", "x"));
-    EXPECT_FALSE(disk_.WriteFile("", "x"));
-    EXPECT_FALSE(disk_.ReplaceFile(dir_ / "no" / "f", "x"));
+TEST_F(LocalDiskTest, WritesGiveTheCauseOfEachFailure) {
+    ASSERT_FALSE(Write(dir_ / "file", "x"));
+    ASSERT_FALSE(disk_.CreateFolder(dir_ / "folder.htm"));
+    ASSERT_FALSE(Write(dir_ / "read-only.ini", "x"));
+    fs::permissions(dir_ / "read-only.ini", fs::perms::owner_read);
+    fs::create_symlink(dir_ / "loop2", dir_ / "loop1");
+    fs::create_symlink(dir_ / "loop1", dir_ / "loop2");
+    const struct {
+        fs::path path;
+        const WritePolicy& policy;
+        std::error_code cause;
+    } cases[] = {
+        {dir_ / "no" / "f", kPagePolicy, std::make_error_code(std::errc::no_such_file_or_directory)},
+        {dir_ / "file" / "f", kPagePolicy, std::make_error_code(std::errc::not_a_directory)},
+        {dir_ / std::string(300, 'n'), kPagePolicy, std::make_error_code(std::errc::filename_too_long)},
+        {dir_ / "folder.htm", kPagePolicy, std::make_error_code(std::errc::is_a_directory)},
+        {dir_ / "no" / "s.ini", kSettingsPolicy, std::make_error_code(std::errc::no_such_file_or_directory)},
+        {dir_ / "read-only.ini", kSettingsPolicy, FileError::ReadOnly},
+        {dir_ / "loop1", kSettingsPolicy, std::make_error_code(std::errc::too_many_symbolic_link_levels)},
+        {"", kPagePolicy, std::make_error_code(std::errc::invalid_argument)},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Write(c.path, "x", c.policy), c.cause) << c.path;
+    }
+    EXPECT_EQ(Read(dir_ / "read-only.ini"), "x");
 }
 
 TEST_F(LocalDiskTest, ReplacementIsWholeAndLeavesNoTemporaryBehind) {
-    ASSERT_TRUE(disk_.ReplaceFile(dir_ / "s.ini", "old"));
-    ASSERT_TRUE(disk_.ReplaceFile(dir_ / "s.ini", "new"));
+    ASSERT_FALSE(Write(dir_ / "s.ini", "old", kSettingsPolicy));
+    ASSERT_FALSE(Write(dir_ / "s.ini", "new", kSettingsPolicy));
     EXPECT_EQ(Read(dir_ / "s.ini"), "new");
     int entries = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir_.path())) {
@@ -68,11 +113,11 @@ TEST_F(LocalDiskTest, ReplacementIsWholeAndLeavesNoTemporaryBehind) {
 TEST_F(LocalDiskTest, AFileLongerThanItsMeasuredSizeIsReadWhole) {
     const std::string status = Read("/proc/self/status");  // measured as 0 bytes long
     EXPECT_TRUE(status.starts_with("Name:")) << status;
-    EXPECT_EQ(StatusOf("/proc/self/status", 3), ReadStatus::TooLarge);
+    EXPECT_EQ(ReadError("/proc/self/status", 3), FileError::TooLarge);
 }
 
 TEST_F(LocalDiskTest, FollowingLinksLeadsToTheLastNameOfTheChain) {
-    ASSERT_TRUE(disk_.WriteFile(dir_ / "file", "x"));
+    ASSERT_FALSE(Write(dir_ / "file", "x"));
     fs::create_directory(dir_ / "sub");
     fs::create_symlink(dir_ / "file", dir_ / "one");
     fs::create_symlink("../one", dir_ / "sub" / "two");
@@ -93,19 +138,18 @@ TEST_F(LocalDiskTest, FollowingLinksLeadsToTheLastNameOfTheChain) {
 }
 
 TEST_F(LocalDiskTest, FolderCreationAndKinds) {
-    EXPECT_TRUE(disk_.CreateFolder(dir_ / "a"));
     EXPECT_FALSE(disk_.CreateFolder(dir_ / "a"));
-    EXPECT_FALSE(disk_.CreateFolder(dir_ / "x" / "y"));
-    EXPECT_TRUE(disk_.CreateFolders(dir_ / "x" / "y" / "z"));
-    EXPECT_EQ(disk_.Classify(dir_ / "x" / "y").kind, PathKind::Folder);
-    ASSERT_TRUE(disk_.WriteFile(dir_ / "file", "x"));
-    EXPECT_FALSE(disk_.CreateFolders(dir_ / "file" / "sub"));
+    EXPECT_EQ(disk_.CreateFolder(dir_ / "a"), std::errc::file_exists);
+    EXPECT_EQ(disk_.CreateFolder(dir_ / "x" / "y"), std::errc::no_such_file_or_directory);
+    EXPECT_EQ(disk_.Classify(dir_ / "a").kind, PathKind::Folder);
+    ASSERT_FALSE(Write(dir_ / "file", "x"));
+    EXPECT_EQ(disk_.CreateFolder(dir_ / "file" / "sub"), std::errc::not_a_directory);
     EXPECT_EQ(disk_.Classify(dir_ / "file").kind, PathKind::Regular);
     EXPECT_FALSE(disk_.Classify(dir_ / "missing").Exists());
 }
 
 TEST_F(LocalDiskTest, ClassifyTellsLinksHardLinksAndOneFileUnderTwoNames) {
-    ASSERT_TRUE(disk_.WriteFile(dir_ / "file", "x"));
+    ASSERT_FALSE(Write(dir_ / "file", "x"));
     fs::create_symlink(dir_ / "file", dir_ / "soft");
     fs::create_hard_link(dir_ / "file", dir_ / "hard");
     fs::create_symlink(dir_ / "nowhere", dir_ / "dangling");
@@ -124,42 +168,50 @@ TEST_F(LocalDiskTest, ClassifyTellsLinksHardLinksAndOneFileUnderTwoNames) {
 }
 
 TEST_F(LocalDiskTest, ListingGivesEveryEntryWithItsKind) {
-    ASSERT_TRUE(disk_.WriteFile(dir_ / "a.txt", "x"));
-    ASSERT_TRUE(disk_.CreateFolder(dir_ / "sub"));
+    ASSERT_FALSE(Write(dir_ / "a.txt", "x"));
+    ASSERT_FALSE(disk_.CreateFolder(dir_ / "sub"));
     fs::create_symlink(dir_ / "sub", dir_ / "link");
     std::map<std::string, PathKind> kinds;
-    EXPECT_TRUE(disk_.ListFolder(
+    EXPECT_FALSE(disk_.ListFolder(
         dir_.path(), [&](const FolderEntry& entry) { kinds[entry.path.filename().string()] = entry.kind; }));
     EXPECT_EQ(kinds,
               (std::map<std::string, PathKind>{
                   {"a.txt", PathKind::Regular}, {"sub", PathKind::Folder}, {"link", PathKind::Folder}}));
-    EXPECT_FALSE(disk_.ListFolder(dir_ / "missing", [](const FolderEntry&) {}));
+    EXPECT_EQ(disk_.ListFolder(dir_ / "missing", [](const FolderEntry&) {}),
+              std::errc::no_such_file_or_directory);
 }
 
-TEST_F(LocalDiskTest, AppendFileEmptiesThenAppends) {
-    ASSERT_TRUE(disk_.WriteFile(dir_ / "index.htm", "stale content"));
-    std::unique_ptr<AppendFile> file = disk_.OpenForAppend(dir_ / "index.htm");
+TEST_F(LocalDiskTest, AWholeFileTakesItsPiecesAndNothingAfterItsCommit) {
+    ASSERT_FALSE(Write(dir_ / "index.htm", "stale content"));
+    std::unique_ptr<WholeFile> file = Start(dir_ / "index.htm");
     ASSERT_TRUE(file);
-    EXPECT_TRUE(file->Append("<html>"));
-    EXPECT_TRUE(file->Append("</html>"));
-    EXPECT_TRUE(file->Close());
-    EXPECT_FALSE(file->Append("late"));
-    EXPECT_EQ(Read(dir_ / "index.htm"), "<html></html>");
-    EXPECT_FALSE(disk_.OpenForAppend(dir_ / "missing" / "index.htm"));
+    EXPECT_FALSE(file->Append("<html>"));
+    EXPECT_FALSE(file->Append(std::string(100000, 'x')));  // past the buffer
+    EXPECT_FALSE(file->Append("</html>"));
+    EXPECT_FALSE(file->Commit());
+    EXPECT_TRUE(file->Append("late"));
+    EXPECT_EQ(Read(dir_ / "index.htm"), "<html>" + std::string(100000, 'x') + "</html>");
+    EXPECT_FALSE(Start(dir_ / "missing" / "index.htm"));
 }
 
-TEST_F(LocalDiskTest, WritesReplaceALinkInsteadOfFollowingIt) {
-    ASSERT_TRUE(disk_.WriteFile(dir_ / "target", "keep"));
+// Pages replace a link of their name; settings are written where the link leads, and it stays.
+TEST_F(LocalDiskTest, ThePolicyTellsWhetherALinkIsReplacedOrWrittenThrough) {
+    ASSERT_FALSE(Write(dir_ / "target", "keep"));
     fs::create_symlink(dir_ / "target", dir_ / "page");
     fs::create_symlink(dir_ / "elsewhere", dir_ / "index");
-    EXPECT_TRUE(disk_.WriteFile(dir_ / "page", "page"));
-    std::unique_ptr<AppendFile> index = disk_.OpenForAppend(dir_ / "index");
+    EXPECT_FALSE(Write(dir_ / "page", "page"));
+    std::unique_ptr<WholeFile> index = Start(dir_ / "index");
     ASSERT_TRUE(index);
-    EXPECT_TRUE(index->Close());
+    EXPECT_FALSE(index->Commit());
     EXPECT_EQ(Read(dir_ / "target"), "keep");
     EXPECT_EQ(Read(dir_ / "page"), "page");
     EXPECT_FALSE(fs::is_symlink(dir_ / "index"));
     EXPECT_FALSE(disk_.Classify(dir_ / "elsewhere").Exists());
+
+    fs::create_symlink(dir_ / "target", dir_ / "s.ini");
+    EXPECT_FALSE(Write(dir_ / "s.ini", "saved", kSettingsPolicy));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "s.ini"));
+    EXPECT_EQ(Read(dir_ / "target"), "saved");
 }
 
 // A page written again must not reach the old page's other names, as a hard-linked snapshot of the
@@ -168,17 +220,17 @@ TEST_F(LocalDiskTest, WholeWritesReplaceTheNameAloneAndKeepItsPermissions) {
     for (const bool append : {false, true}) {
         SCOPED_TRACE(append ? "piece by piece" : "at once");
         const fs::path page = dir_ / (append ? "index.htm" : "a.htm");
-        ASSERT_TRUE(disk_.WriteFile(page, "old"));
+        ASSERT_FALSE(Write(page, "old"));
         fs::permissions(page, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
         fs::create_hard_link(page, dir_ / (page.filename().string() + ".snap"));
         if (append) {
-            std::unique_ptr<AppendFile> file = disk_.OpenForAppend(page);
+            std::unique_ptr<WholeFile> file = Start(page);
             ASSERT_TRUE(file);
-            EXPECT_TRUE(file->Append("new"));
-            EXPECT_EQ(Read(page), "old");  // until it is closed
-            EXPECT_TRUE(file->Close());
+            EXPECT_FALSE(file->Append("new"));
+            EXPECT_EQ(Read(page), "old");  // until it is committed
+            EXPECT_FALSE(file->Commit());
         } else {
-            EXPECT_TRUE(disk_.WriteFile(page, "new"));
+            EXPECT_FALSE(Write(page, "new"));
         }
         EXPECT_EQ(Read(page), "new");
         EXPECT_EQ(Read(dir_ / (page.filename().string() + ".snap")), "old");
@@ -189,19 +241,19 @@ TEST_F(LocalDiskTest, WholeWritesReplaceTheNameAloneAndKeepItsPermissions) {
 
 // The name keeps what it held, and nothing else is left behind.
 TEST_F(LocalDiskTest, WholeWritesThatFailLeaveTheNameAsItWas) {
-    ASSERT_TRUE(disk_.WriteFile(dir_ / "old.htm", "old"));
-    ASSERT_TRUE(disk_.CreateFolder(dir_ / "folder.htm"));
-    EXPECT_FALSE(disk_.WriteFile(dir_ / "folder.htm", "page"));
+    ASSERT_FALSE(Write(dir_ / "old.htm", "old"));
+    ASSERT_FALSE(disk_.CreateFolder(dir_ / "folder.htm"));
+    EXPECT_TRUE(Write(dir_ / "folder.htm", "page"));
     const struct {
         const char* name;
-        void (*end)(std::unique_ptr<AppendFile>& file);
+        void (*end)(std::unique_ptr<WholeFile>& file);
     } ends[] = {
-        {"abandoned", [](std::unique_ptr<AppendFile>& file) { file->Abandon(); }},
-        {"dropped unclosed", [](std::unique_ptr<AppendFile>& file) { file.reset(); }},
+        {"abandoned", [](std::unique_ptr<WholeFile>& file) { file->Abandon(); }},
+        {"dropped uncommitted", [](std::unique_ptr<WholeFile>& file) { file.reset(); }},
     };
     for (const auto& end : ends) {
         for (const char* name : {"old.htm", "new.htm"}) {
-            std::unique_ptr<AppendFile> file = disk_.OpenForAppend(dir_ / name);
+            std::unique_ptr<WholeFile> file = Start(dir_ / name);
             ASSERT_TRUE(file) << name;
             file->Append("part");
             end.end(file);

@@ -70,23 +70,23 @@ class IniFileTest : public ScratchFolder {};
 
 TEST_F(IniFileTest, MissingFileSectionOrKeyGivesTheDefaultAndAnEmptyValueTheEmptyText) {
     const auto file = folder_ / "a.ini";
-    EXPECT_EQ(ReadIniValue(platform::LocalDisk(), file, "s", "k", "d"), "d");
+    EXPECT_EQ(ReadIniValue(disk_, file, "s", "k", "d"), "d");
     Write("a.ini", "[s]\r\nk=\r\n");
-    EXPECT_EQ(ReadIniValue(platform::LocalDisk(), file, "s", "k", "d"), "");
-    EXPECT_EQ(ReadIniValue(platform::LocalDisk(), file, "s", "other", "d"), "d");
-    EXPECT_EQ(ReadIniValue(platform::LocalDisk(), file, "t", "k", "d"), "d");
+    EXPECT_EQ(ReadIniValue(disk_, file, "s", "k", "d"), "");
+    EXPECT_EQ(ReadIniValue(disk_, file, "s", "other", "d"), "d");
+    EXPECT_EQ(ReadIniValue(disk_, file, "t", "k", "d"), "d");
 }
 
 TEST_F(IniFileTest, FailedWritesLeaveTheFileAsItWas) {
-    EXPECT_FALSE(WriteIniValue(platform::LocalDisk(), folder_ / "missing" / "a.ini", "s", "k", "v"));
+    EXPECT_FALSE(WriteIniValue(disk_, folder_ / "missing" / "a.ini", "s", "k", "v"));
 
     Write("ro.ini", "[s]\r\nk=1\r\n");
     std::filesystem::permissions(folder_ / "ro.ini", std::filesystem::perms::owner_read);
-    EXPECT_FALSE(WriteIniValue(platform::LocalDisk(), folder_ / "ro.ini", "s", "k", "2"));
+    EXPECT_FALSE(WriteIniValue(disk_, folder_ / "ro.ini", "s", "k", "2"));
     EXPECT_EQ(Read("ro.ini"), "[s]\r\nk=1\r\n");
 
     std::filesystem::create_directory(folder_ / "dir.ini");
-    EXPECT_FALSE(WriteIniValue(platform::LocalDisk(), folder_ / "dir.ini", "s", "k", "v"));
+    EXPECT_FALSE(WriteIniValue(disk_, folder_ / "dir.ini", "s", "k", "v"));
 }
 
 }  // namespace

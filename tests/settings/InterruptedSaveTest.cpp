@@ -32,8 +32,9 @@ struct SavedBytes {
 };
 
 SavedBytes SaveAndRead(const std::filesystem::path& folder, const GenerationOptions& options) {
-    SettingsStore store;
-    store.Bind(platform::PathToGbk(SettingsFilePath(folder)));
+    platform::LocalDisk disk;
+    SettingsStore store(disk);
+    store.BindFile(SettingsFilePath(folder));
     EXPECT_TRUE(SaveSettings(store, folder, options));
     return {tessivane::testing::ReadBytes(SettingsFilePath(folder)),
             tessivane::testing::ReadBytes(TemplateFilePath(folder, 1))};
@@ -60,8 +61,9 @@ TEST_F(InterruptedSaveTest, KilledSavesLeaveTheOldOrTheNewFileWhole) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            SettingsStore store;
-            store.Bind(platform::PathToGbk(SettingsFilePath(folder)));
+            platform::LocalDisk disk;
+            SettingsStore store(disk);
+            store.BindFile(SettingsFilePath(folder));
             for (int i = 0; i < 100000; ++i) {
                 SaveSettings(store, folder, i % 2 == 0 ? stateB : stateA);
             }

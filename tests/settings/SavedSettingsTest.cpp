@@ -29,7 +29,7 @@ protected:
         return tessivane::testing::ReadBytes(TemplateFilePath(folder_, number));
     }
 
-    SettingsStore store_;
+    SettingsStore store_{disk_};
 };
 
 TEST(DesignedTemplatesTest, AreTheDesignedTextsByteForByte) {
@@ -89,13 +89,6 @@ TEST_F(SavedSettingsTest, WithNoFilesEveryOptionKeepsItsDesignedValue) {
     EXPECT_TRUE(options.dropFirstLine);
     EXPECT_EQ(options.pageSize, "50");
     EXPECT_EQ(options.matchText, "(.+)[_-].*");
-
-    const EnabledControls enabled = EnablingFor(options);
-    EXPECT_FALSE(enabled.dropFirstLine);
-    EXPECT_TRUE(enabled.cutControls);
-    EXPECT_FALSE(enabled.extension);
-    EXPECT_FALSE(enabled.rewriteControls);
-    EXPECT_FALSE(enabled.pageSize);
 }
 
 struct StoredCase {
@@ -189,12 +182,12 @@ TEST_F(SavedSettingsTest, FilesOfOtherToolsLoadEveryOptionAndASaveKeepsThem) {
             }
             Write(SettingsFilePath(folder_).filename(), file);
             GenerationOptions loaded = DesignedOptions();
-            ASSERT_TRUE(LoadSettings(store_, folder_, loaded)) << what;
+            ASSERT_FALSE(LoadSettings(store_, folder_, loaded)) << what;
             check(loaded, what);
 
             ASSERT_TRUE(SaveSettings(store_, folder_, loaded)) << what;
             GenerationOptions reloaded = DesignedOptions();
-            ASSERT_TRUE(LoadSettings(store_, folder_, reloaded)) << what;
+            ASSERT_FALSE(LoadSettings(store_, folder_, reloaded)) << what;
             check(reloaded, what + ", saved and loaded again");
         }
     }
@@ -204,7 +197,7 @@ TEST_F(SavedSettingsTest, AnUnreadableSettingsFileKeepsTheValuesAndSaysSo) {
     std::filesystem::create_directory(SettingsFilePath(folder_));
     GenerationOptions options = DesignedOptions();
     options.pageSize = "7";
-    EXPECT_FALSE(LoadSettings(store_, folder_, options));
+    EXPECT_EQ(LoadSettings(store_, folder_, options), std::errc::is_a_directory);
     EXPECT_EQ(options.pageSize, "7");
     EXPECT_FALSE(SaveSettings(store_, folder_, options));
     EXPECT_TRUE(std::filesystem::is_directory(SettingsFilePath(folder_)));
@@ -249,15 +242,15 @@ TEST_F(SavedSettingsTest, AFailedSaveLeavesTheOldSettingsFile) {
     EXPECT_EQ(SettingsBytes(), FirstSaveBytes());
     EXPECT_EQ(TemplateBytes(1), "new");
 
-    EXPECT_FALSE(WriteFileText("", "x"));
-    EXPECT_FALSE(WriteFileText(folder_ / "no" / "file", "x"));
+    EXPECT_FALSE(WriteFileText("", "x", false, disk_));
+    EXPECT_FALSE(WriteFileText(folder_ / "no" / "file", "x", false, disk_));
 }
 
 TEST_F(SavedSettingsTest, WriteFileTextReplacesOrAppends) {
     const auto file = folder_ / "page.htm";
-    ASSERT_TRUE(WriteFileText(file, "first"));
-    ASSERT_TRUE(WriteFileText(file, "second"));
-    ASSERT_TRUE(WriteFileText(file, "+more", true));
+    ASSERT_TRUE(WriteFileText(file, "first", false, disk_));
+    ASSERT_TRUE(WriteFileText(file, "second", false, disk_));
+    ASSERT_TRUE(WriteFileText(file, "+more", true, disk_));
     EXPECT_EQ(tessivane::testing::ReadBytes(file), "second+more");
 }
 

@@ -37,7 +37,7 @@ protected:
 
     const fs::path settings_ = folder_ / "settings";
     const fs::path elsewhere_ = folder_ / "elsewhere";
-    SettingsStore store_;
+    SettingsStore store_{disk_};
     GenerationOptions options_ = DesignedOptions();
 };
 

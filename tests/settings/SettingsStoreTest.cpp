@@ -28,7 +28,7 @@ protected:
     }
     std::string Stored() const { return Read("s.ini"); }
 
-    SettingsStore store_;
+    SettingsStore store_{disk_};
 };
 
 TEST_F(SettingsStoreTest, TextLineBreaksAreFoldedIntoOneLineAndComeBack) {
@@ -122,7 +122,7 @@ TEST_F(SettingsStoreTest, FlagsAreTrueOnlyForTrueTextAndLenientlyFalseOnlyForFal
 
 TEST_F(SettingsStoreTest, WithoutASectionOrKeyEveryReadIsEmptyAndEveryWriteRefused) {
     Store("k", "1");
-    SettingsStore unsectioned;
+    SettingsStore unsectioned(disk_);
     unsectioned.Bind(platform::PathToGbk(folder_ / "s.ini"));
     EXPECT_EQ(unsectioned.ReadText("k", "d"), "");
     EXPECT_EQ(unsectioned.ReadNumber("k", 5), 0);
@@ -211,7 +211,8 @@ TEST_F(SettingsStoreTest, DateTimesReadBackEveryTextTheyWrite) {
 }
 
 TEST(SettingsStoreRegistryTest, RegistryModeRefusesWritesAndGivesDefaults) {
-    SettingsStore store;
+    platform::LocalDisk disk;
+    SettingsStore store(disk);
     store.Bind("Software\\Tessivane", "s", true);
     EXPECT_FALSE(store.WriteText("k", "v"));
     EXPECT_EQ(store.ReadText("k", "d"), "d");
@@ -222,7 +223,8 @@ TEST(DefaultIniPathTest, NamedAfterTheExecutableWithoutItsLastExtension) {
     EXPECT_EQ(IniFileNameFor("site.builder.exe"), "site.builder.ini");
     EXPECT_EQ(IniFileNameFor("site.builder.exe", "base"), "base.ini");
     EXPECT_EQ(IniFileNameFor("tool"), "tool.ini");
-    const SettingsStore store;
+    platform::LocalDisk disk;
+    const SettingsStore store(disk);
     EXPECT_EQ(platform::GbkToPath(store.DefaultIniPath()), platform::ProgramFolder() / "settings_tests.ini");
 }
 

@@ -9,6 +9,7 @@
 
 #include "fakes/GbkLiterals.h"
 #include "fakes/TempFolder.h"
+#include "platform/LocalDisk.h"
 #include "settings/ControlInterfaces.h"
 
 namespace tessivane::settings::testing {
@@ -27,6 +28,7 @@ protected:
 
     tessivane::testing::TempFolder scratch_;
     const std::filesystem::path folder_ = scratch_.path();
+    platform::LocalDisk disk_;
 };
 
 class FakeCheckBox final : public CheckableControl {

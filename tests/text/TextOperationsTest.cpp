@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "fakes/TempFolder.h"
 #include "platform/CodePage.h"
+#include "platform/LocalDisk.h"
 #include "text/FolderPaths.h"
 
 namespace tessivane::text {
@@ -224,54 +226,42 @@ TEST(ParentFolderTest, CutsAtTheLastSeparator) {
 
 class CreateFolderChainTest : public ::testing::Test {
 protected:
-    void SetUp() override { rootText_ = platform::PathToGbk(root_); }
+    using Paths = std::vector<std::filesystem::path>;
 
-    /// The GBK path of a place under the root, the parts joined by the separator.
-    std::string Under(std::initializer_list<std::string_view> parts) const {
-        std::string path = rootText_;
-        for (std::string_view part : parts) {
-            path.append(PathSeparator()).append(part);
-        }
-        return path;
-    }
-
+    platform::LocalDisk disk_;
     testing::TempFolder folder_;
     const std::filesystem::path& root_ = folder_.path();
-    std::string rootText_;
 };
 
 TEST_F(CreateFolderChainTest, CreatesEveryLevelFollowedByASeparatorInOrder) {
-    TextList created;
-    EXPECT_TRUE(CreateFolderChain(Under({"x", "y", "z"}), &created));
-    EXPECT_EQ(created, (TextList{Under({"x"}), Under({"x", "y"})}));
+    FolderChain chain = CreateFolderChain(root_ / "x" / "y" / "z", disk_);
+    EXPECT_TRUE(chain.Ok());
+    EXPECT_EQ(chain.created, (Paths{root_ / "x", root_ / "x" / "y"}));
     EXPECT_TRUE(std::filesystem::is_directory(root_ / "x" / "y"));
     EXPECT_FALSE(std::filesystem::exists(root_ / "x" / "y" / "z"));
 
-    created.clear();
-    EXPECT_TRUE(CreateFolderChain(Under({"x", "y", "z", ""}), &created));
-    EXPECT_EQ(created, TextList{Under({"x", "y", "z"})});  // existing levels are not listed
+    chain = CreateFolderChain(root_ / "x" / "y" / "z" / "", disk_);
+    EXPECT_EQ(chain.created, Paths{root_ / "x" / "y" / "z"});  // existing levels are not listed
+    const std::filesystem::path chinese = root_ / std::filesystem::path(u8"中文") / "";
+    EXPECT_TRUE(CreateFolderChain(chinese, disk_).Ok());
+    EXPECT_TRUE(std::filesystem::is_directory(chinese));
 }
 
-TEST_F(CreateFolderChainTest, NamesLevelsFromGbkText) {
-    TextList created;
-    EXPECT_TRUE(CreateFolderChain(Under({"\xD6\xD0\xCE\xC4", ""}), &created));  // 中文
-    EXPECT_EQ(created, TextList{Under({"\xD6\xD0\xCE\xC4"})});
-    EXPECT_TRUE(std::filesystem::is_directory(root_ / std::filesystem::path(u8"中文")));
-}
-
-TEST_F(CreateFolderChainTest, FileInThePathFailsTheNextLevel) {
+TEST_F(CreateFolderChainTest, AFileInThePathFailsTheNextLevelWithItsCause) {
     folder_.Write("f", "x");
-    TextList created;
-    EXPECT_FALSE(CreateFolderChain(Under({"f", "g", "h", ""}), &created));
-    EXPECT_TRUE(created.empty());
+    const FolderChain chain = CreateFolderChain(root_ / "f" / "g" / "h" / "", disk_);
+    EXPECT_TRUE(chain.created.empty());
+    EXPECT_EQ(chain.failedLevel, root_ / "f" / "g");
+    EXPECT_EQ(chain.error, std::errc::not_a_directory);
     EXPECT_FALSE(std::filesystem::exists(root_ / "f" / "g"));
 }
 
 TEST_F(CreateFolderChainTest, LevelsCreatedBeforeAFailureStayAndStayListed) {
     const std::string tooLong(300, 'n');
-    TextList created;
-    EXPECT_FALSE(CreateFolderChain(Under({"kept", tooLong, "after", ""}), &created));
-    EXPECT_EQ(created, TextList{Under({"kept"})});
+    const FolderChain chain = CreateFolderChain(root_ / "kept" / tooLong / "after" / "", disk_);
+    EXPECT_EQ(chain.created, Paths{root_ / "kept"});
+    EXPECT_EQ(chain.failedLevel, root_ / "kept" / tooLong);
+    EXPECT_EQ(chain.error, std::errc::filename_too_long);
     EXPECT_TRUE(std::filesystem::is_directory(root_ / "kept"));
 }
 

@@ -228,12 +228,4 @@ std::string Utf8ToGbk(std::string_view utf8) {
     return Utf16ToGbk(Utf8ToUtf16(utf8));
 }
 
-std::string PathToGbk(const std::filesystem::path& path) {
-    return Utf8ToGbk(path.native());
-}
-
-std::filesystem::path GbkToPath(std::string_view gbk) {
-    return std::filesystem::path(GbkToUtf8(gbk));
-}
-
 }  // namespace tessivane::platform

@@ -1,5 +1,5 @@
 // Temporary files beside the file they are to replace, locked while they are written.
-#include "platform/TemporaryFile.h"
+#include "platform/TemporaryFile-posix.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <system_error>
 
 namespace tessivane::platform {
 namespace fs = std::filesystem;
@@ -72,6 +73,27 @@ bool StillNamed(int fd, const fs::path& name) {
     struct stat named {};
     return ::fstat(fd, &opened) == 0 && ::lstat(name.c_str(), &named) == 0 && opened.st_dev == named.st_dev &&
            opened.st_ino == named.st_ino;
+}
+
+void RemoveStaleTemporaries(const fs::path& folder, std::string_view prefix) {
+    std::error_code error;
+    fs::directory_iterator entries(folder.empty() ? fs::path(".") : folder, error);
+    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
+        const fs::path& name = entries->path();
+        if (!IsTemporaryName(name.filename().native(), prefix)) {
+            continue;
+        }
+        const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (fd < 0) {
+            continue;
+        }
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            StillNamed(fd, name)) {
+            ::unlink(name.c_str());
+        }
+        ::close(fd);
+    }
 }
 
 bool WriteAll(int fd, std::string_view bytes) {

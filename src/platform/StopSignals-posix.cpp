@@ -1,10 +1,14 @@
-// Ctrl-C and termination requests turned into a flag that a long job looks at between its steps.
+// Ctrl-C and termination requests turned into a flag, over POSIX signal handlers.
+#include <csignal>
+
 #include "platform/StopSignals.h"
 
 namespace tessivane::platform {
 namespace {
 
 volatile std::sig_atomic_t caught = 0;
+struct sigaction previousInterrupt {};
+struct sigaction previousTerminate {};
 
 void Note(int signal) {
     caught = signal;
@@ -24,13 +28,13 @@ void Catch(int signal, struct sigaction& previous) {
 
 StopSignals::StopSignals() {
     caught = 0;
-    Catch(SIGINT, previousInterrupt_);
-    Catch(SIGTERM, previousTerminate_);
+    Catch(SIGINT, previousInterrupt);
+    Catch(SIGTERM, previousTerminate);
 }
 
 StopSignals::~StopSignals() {
-    sigaction(SIGINT, &previousInterrupt_, nullptr);
-    sigaction(SIGTERM, &previousTerminate_, nullptr);
+    sigaction(SIGINT, &previousInterrupt, nullptr);
+    sigaction(SIGTERM, &previousTerminate, nullptr);
 }
 
 int StopSignals::Caught() const {
