@@ -33,8 +33,10 @@ set(docdir ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright DESTINATION ${docdir})
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
         RENAME ${CPACK_PACKAGE_NAME})
-tessivane_gzip_document(${PROJECT_SOURCE_DIR}/packaging/changelog.Debian.in
-                        ${PROJECT_BINARY_DIR}/packaging/changelog.Debian)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz DESTINATION ${docdir})
+if(TESSIVANE_BUILD_DOCS)
+  tessivane_gzip_document(${PROJECT_SOURCE_DIR}/packaging/changelog.Debian.in
+                          ${PROJECT_BINARY_DIR}/packaging/changelog.Debian)
+  install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz DESTINATION ${docdir})
+endif()
 
 include(CPack)
