@@ -116,7 +116,7 @@ ArticleInfo ArticleReader::Read(std::size_t index, const std::filesystem::path& 
             step, MakeTitle(step, asked, body ? &*body : nullptr, need == Need::TitleAndNameKeepText));
     }
     if (body && asked.drop) {
-        *body = WithoutTitleLine(std::move(*body), *title);
+        *body = WithoutTitleLine(*body, *title);
     }
     info.fileName = OutputFileName(NamePart(step), options_);
     RewrittenTitle rewritten = Rewrite(step, std::move(*title));
@@ -312,12 +312,12 @@ std::string FirstLineTitle(std::string& body, bool drop, const text::EventPump& 
     }
     std::string title = LeftChars(first.line, kTitleChars);
     if (drop) {
-        body = WithoutTitleLine(std::move(body), title);
+        body = WithoutTitleLine(body, title);
     }
     return title;
 }
 
-std::string WithoutTitleLine(std::string body, const std::string& title) {
+std::string WithoutTitleLine(std::string_view body, const std::string& title) {
     return text::Substitute(body, title + "\r\n", {}, 1, true);
 }
 

@@ -111,7 +111,7 @@ std::string FirstLineTitle(std::string& body, bool drop, const text::EventPump& 
 
 /// The body without the first occurrence of the title followed by CR LF: a first line that is
 /// exactly the (cut) title.
-std::string WithoutTitleLine(std::string body, const std::string& title);
+std::string WithoutTitleLine(std::string_view body, const std::string& title);
 
 /// The first n characters, a GBK double-byte character (or a CR LF pair) counting once.
 std::string LeftChars(std::string_view text, long long n);

@@ -356,7 +356,7 @@ std::filesystem::path OutputFolderFor(const ArticleList& articles, const RunCont
     if (context.outputFolder) {
         return *context.outputFolder;
     }
-    const std::filesystem::path name = platform::Utf8ToPath(kOutputFolderName);
+    std::filesystem::path name = platform::Utf8ToPath(kOutputFolderName);
     if (articles.empty() || articles.front().parent_path().empty()) {
         return name;
     }

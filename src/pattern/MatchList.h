@@ -30,11 +30,13 @@ public:
     /// The text of match index (from 0), group group (0 the whole match); none when either is
     /// out of range or the group took no part.
     std::optional<std::u16string> Value(int index, int group) const {
-        if (index < 0 || index >= Count() || group < 0 || group > groupCount_)
+        if (index < 0 || index >= Count() || group < 0 || group > groupCount_) {
             return std::nullopt;
+        }
         const Span& span = matches_[static_cast<std::size_t>(index)][static_cast<std::size_t>(group)];
-        if (!span.set)
+        if (!span.set) {
             return std::nullopt;
+        }
         return subject_.substr(span.start, span.end - span.start);
     }
 

@@ -59,14 +59,17 @@ std::u16string Number(unsigned value) {
 std::size_t BraceQuantifierLength(std::u16string_view text, std::size_t i) {
     std::size_t j = i + 1;
     std::size_t digitsStart = j;
-    while (IsDigit(At(text, j)))
+    while (IsDigit(At(text, j))) {
         ++j;
-    if (j == digitsStart)
+    }
+    if (j == digitsStart) {
         return 0;
+    }
     if (At(text, j) == u',') {
         ++j;
-        while (IsDigit(At(text, j)))
+        while (IsDigit(At(text, j))) {
             ++j;
+        }
     }
     return At(text, j) == u'}' ? j - i + 1 : 0;
 }
@@ -128,10 +131,12 @@ private:
     // A "-" beside \d, \w or \s in a class is literal; PCRE2 would call it a bad range.
     bool ClassCharacter() {
         char16_t c = text_[i_++];
-        if (c == u']')
+        if (c == u']') {
             inClass_ = false;
-        if (c == u'[' || (c == u'-' && (afterClassEscape_ || IsClassEscapeAt(i_))))
+        }
+        if (c == u'[' || (c == u'-' && (afterClassEscape_ || IsClassEscapeAt(i_)))) {
             out_ += u'\\';
+        }
         out_ += c;
         afterClassEscape_ = false;
         return true;
@@ -144,16 +149,20 @@ private:
 
     bool Character() {
         char16_t c = text_[i_];
-        if (c == u'[')
+        if (c == u'[') {
             inClass_ = true;
-        if (c == u'(' && !GroupOpeningIsValid())
+        }
+        if (c == u'(' && !GroupOpeningIsValid()) {
             return false;
-        if (c == u'*' || c == u'+' || c == u'?')
+        }
+        if (c == u'*' || c == u'+' || c == u'?') {
             return Quantifier(1);
+        }
         if (c == u'{') {
             std::size_t length = BraceQuantifierLength(text_, i_);
-            if (length != 0)
+            if (length != 0) {
                 return Quantifier(length);
+            }
         }
         ++i_;
         if (c == u'.') {
@@ -169,32 +178,39 @@ private:
     bool Quantifier(std::size_t length) {
         out_ += text_.substr(i_, length);
         i_ += length;
-        if (At(text_, i_) == u'?')
+        if (At(text_, i_) == u'?') {
             out_ += text_[i_++];
+        }
         char16_t next = At(text_, i_);
-        if (i_ < text_.size() && (next == u'*' || next == u'+' || next == u'?'))
+        if (i_ < text_.size() && (next == u'*' || next == u'+' || next == u'?')) {
             return false;
+        }
         return next != u'{' || BraceQuantifierLength(text_, i_) == 0;
     }
 
     bool GroupOpeningIsValid() const {
         char16_t next = At(text_, i_ + 1);
-        if (next == u'*')
+        if (next == u'*') {
             return false;
-        if (next != u'?')
+        }
+        if (next != u'?') {
             return true;
+        }
         char16_t kind = At(text_, i_ + 2);
-        if (kind == u':' || kind == u'=' || kind == u'!')
+        if (kind == u':' || kind == u'=' || kind == u'!') {
             return true;
-        if (kind != u'<')
+        }
+        if (kind != u'<') {
             return false;
+        }
         char16_t after = At(text_, i_ + 3);
         return after == u'=' || after == u'!' || IsNameStart(after);
     }
 
     bool Escape() {
-        if (i_ + 1 >= text_.size())
+        if (i_ + 1 >= text_.size()) {
             return false;
+        }
         afterClassEscape_ = inClass_ && IsClassEscapeAt(i_);
         char16_t c = text_[i_ + 1];
         i_ += 2;
@@ -245,8 +261,9 @@ private:
         std::size_t start = i_ - 1;
         unsigned number = first - u'0';
         std::size_t end = i_;
-        while (IsDigit(At(text_, end)) && number < 1000)
+        while (IsDigit(At(text_, end)) && number < 1000) {
             number = number * 10 + (text_[end++] - u'0');
+        }
         if (!inClass_ && number >= 1 && number <= census_.captures) {
             i_ = end;
             out_ += u"\\g{" + Number(number) + u"}";

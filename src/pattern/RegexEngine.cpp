@@ -107,8 +107,9 @@ RegexEngine::RegexEngine() = default;
 RegexEngine::~RegexEngine() = default;
 
 void RegexEngine::Configure(std::optional<std::u16string> pattern, EngineOptions options) {
-    if (pattern)
+    if (pattern) {
         pattern_ = std::move(*pattern);
+    }
     options_ = options;
     ++writes_;
     compiled_.reset();
@@ -117,8 +118,9 @@ void RegexEngine::Configure(std::optional<std::u16string> pattern, EngineOptions
 }
 
 RegexEngine::Compiled* RegexEngine::Compile() {
-    if (compileTried_)
+    if (compileTried_) {
         return compiled_.get();
+    }
     compileTried_ = true;
     const TranslatedPattern translation = TranslatePattern(pattern_);
     if (!translation.pattern) {
@@ -128,8 +130,9 @@ RegexEngine::Compiled* RegexEngine::Compile() {
     const std::u16string& translated = *translation.pattern;
 
     std::unique_ptr<pcre2_compile_context, CompileContextFree> context(pcre2_compile_context_create(nullptr));
-    if (!context)
+    if (!context) {
         return nullptr;
+    }
     pcre2_set_newline(context.get(), PCRE2_NEWLINE_ANY);
     uint32_t flags = kBaseOptions | (options_.ignoreCase ? PCRE2_CASELESS : 0u) |
                      (options_.multiline ? PCRE2_MULTILINE : 0u);
@@ -144,15 +147,17 @@ RegexEngine::Compiled* RegexEngine::Compile() {
     }
     result->matchData.reset(pcre2_match_data_create_from_pattern(result->code.get(), nullptr));
     result->matchContext.reset(pcre2_match_context_create(nullptr));
-    if (!result->matchData || !result->matchContext)
+    if (!result->matchData || !result->matchContext) {
         return nullptr;
+    }
     pcre2_set_match_limit(result->matchContext.get(), kMatchLimit);
     pcre2_set_depth_limit(result->matchContext.get(), kDepthLimit);
     pcre2_set_heap_limit(result->matchContext.get(), kHeapLimitKiB);
     if (pcre2_jit_compile(result->code.get(), PCRE2_JIT_COMPLETE) == 0) {
         result->jitStack.reset(pcre2_jit_stack_create(kJitStackStart, kJitStackMax, nullptr));
-        if (result->jitStack)
+        if (result->jitStack) {
             pcre2_jit_stack_assign(result->matchContext.get(), nullptr, result->jitStack.get());
+        }
     }
     uint32_t captures = 0;
     pcre2_pattern_info(result->code.get(), PCRE2_INFO_CAPTURECOUNT, &captures);
@@ -174,16 +179,18 @@ int RegexEngine::GroupCount() {
 std::optional<std::vector<MatchSpans>> RegexEngine::Execute(std::u16string_view subject) {
     lastHitLimit_ = false;
     Compiled* compiled = Compile();
-    if (!compiled)
+    if (!compiled) {
         return std::nullopt;
+    }
     std::vector<MatchSpans> matches;
     uint32_t flags = 0;  // the first call checks the subject's UTF-16, the later ones need not
     for (std::size_t start = 0; start <= subject.size();) {
         int rc = pcre2_match(compiled->code.get(), Units(subject), subject.size(), start, flags,
                              compiled->matchData.get(), compiled->matchContext.get());
         flags = PCRE2_NO_UTF_CHECK;
-        if (rc == PCRE2_ERROR_NOMATCH)
+        if (rc == PCRE2_ERROR_NOMATCH) {
             break;
+        }
         if (rc < 0) {
             lastHitLimit_ = IsLimit(rc);
             return std::nullopt;
@@ -195,11 +202,13 @@ std::optional<std::vector<MatchSpans>> RegexEngine::Execute(std::u16string_view 
                 spans[g] = Span{ovector[2 * g], ovector[2 * g + 1], true};
             }
         }
-        if (!spans[0].set)
+        if (!spans[0].set) {
             return std::nullopt;
+        }
         matches.push_back(std::move(spans));
-        if (!options_.global)
+        if (!options_.global) {
             break;
+        }
         start = ovector[1] > ovector[0] ? ovector[1] : StepOneCharacter(subject, ovector[1]);
     }
     return matches;
@@ -208,8 +217,9 @@ std::optional<std::vector<MatchSpans>> RegexEngine::Execute(std::u16string_view 
 std::optional<std::u16string> RegexEngine::Replace(std::u16string_view subject,
                                                    std::u16string_view replacement) {
     std::optional<std::vector<MatchSpans>> matches = Execute(subject);
-    if (!matches)
+    if (!matches) {
         return std::nullopt;
+    }
     std::u16string out;
     std::size_t copied = 0;
     for (const MatchSpans& match : *matches) {
@@ -224,12 +234,14 @@ std::optional<std::u16string> RegexEngine::Replace(std::u16string_view subject,
 std::optional<bool> RegexEngine::Test(std::u16string_view subject) {
     lastHitLimit_ = false;
     Compiled* compiled = Compile();
-    if (!compiled)
+    if (!compiled) {
         return std::nullopt;
+    }
     int rc = pcre2_match(compiled->code.get(), Units(subject), subject.size(), 0, 0,
                          compiled->matchData.get(), compiled->matchContext.get());
-    if (rc == PCRE2_ERROR_NOMATCH)
+    if (rc == PCRE2_ERROR_NOMATCH) {
         return false;
+    }
     if (rc < 0) {
         lastHitLimit_ = IsLimit(rc);
         return std::nullopt;

@@ -18,15 +18,17 @@ RegexObject::RegexObject(const RegexObject& other)
 
 bool RegexObject::CreateComponent() {
     // The engine is linked in, so there is nothing to register; an existing one is kept.
-    if (!component_)
+    if (!component_) {
         component_ = std::make_shared<RegexEngine>();
+    }
     return true;
 }
 
 bool RegexObject::SetPattern(std::string_view pattern, bool matchCase, bool singleLine, bool firstOnly) {
     int bits = (matchCase ? 0 : kIgnoreCase) | (singleLine ? 0 : kMultiline) | (firstOnly ? 0 : kGlobal);
-    if (pattern == patternText_ && bits == optionBits_)
+    if (pattern == patternText_ && bits == optionBits_) {
         return true;
+    }
     std::optional<std::u16string> newPattern;
     if (!pattern.empty()) {
         patternText_ = pattern;
@@ -48,12 +50,14 @@ bool RegexObject::SetPatternWithOptions(std::string_view pattern, bool ignoreCas
 
 int RegexObject::FindMatches(std::string_view subject) {
     lastMatches_.reset();
-    if (!component_)
+    if (!component_) {
         return 0;
+    }
     std::u16string wide = platform::GbkToUtf16(subject);
     std::optional<std::vector<MatchSpans>> matches = component_->Execute(wide);
-    if (!matches)
+    if (!matches) {
         return 0;
+    }
     lastMatches_ =
         std::make_shared<const MatchList>(std::move(wide), component_->GroupCount(), std::move(*matches));
     return lastMatches_->Count();
@@ -70,8 +74,9 @@ int RegexObject::MatchCount() const {
 }
 
 std::optional<std::u16string> RegexObject::MatchValue(int n, int m) const {
-    if (!lastMatches_)
+    if (!lastMatches_) {
         return std::nullopt;
+    }
     return lastMatches_->Value(n - 1, m <= 0 ? 0 : m);
 }
 
@@ -96,10 +101,12 @@ int RegexObject::GroupCount() const {
 std::string RegexObject::ReplaceMatches(std::string_view subject, std::string_view replacement,
                                         std::optional<std::string_view> newPattern, bool matchCase,
                                         bool singleLine, bool firstOnly) {
-    if (newPattern)
+    if (newPattern) {
         SetPattern(*newPattern, matchCase, singleLine, firstOnly);
-    if (!component_)
+    }
+    if (!component_) {
         return {};
+    }
     std::optional<std::u16string> result =
         component_->Replace(platform::GbkToUtf16(subject), platform::GbkToUtf16(replacement));
     if (!result && component_->LastSearchHitLimit()) {
@@ -109,8 +116,9 @@ std::string RegexObject::ReplaceMatches(std::string_view subject, std::string_vi
 }
 
 bool RegexObject::TestMatch(std::string_view subject) {
-    if (!component_)
+    if (!component_) {
         return false;
+    }
     return component_->Test(platform::GbkToUtf16(subject)).value_or(false);
 }
 

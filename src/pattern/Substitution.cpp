@@ -21,8 +21,9 @@ std::size_t ExpandGroupReference(std::u16string_view text, std::size_t i, std::u
     std::size_t groups = match.size() - 1;
     std::size_t digits = i + 2 < text.size() && IsDigit(text[i + 2]) ? 2 : 1;
     std::size_t index = static_cast<std::size_t>(text[i + 1] - u'0');
-    if (digits == 2)
+    if (digits == 2) {
         index = index * 10 + static_cast<std::size_t>(text[i + 2] - u'0');
+    }
     if (digits == 2 && index > groups) {
         digits = 1;
         index = static_cast<std::size_t>(text[i + 1] - u'0');

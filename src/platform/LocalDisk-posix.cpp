@@ -208,7 +208,7 @@ public:
     }
 
 private:
-    static constexpr std::size_t kBuffer = 64 * 1024;
+    static constexpr std::size_t kBuffer = std::size_t{64} << 10;
 
     const fs::path& Name() const { return temporary_.empty() ? target_ : temporary_; }
 
