@@ -34,6 +34,9 @@ struct CliArguments {
 /// number, as a shell reports a program that the signal ended: 130 for SIGINT, 143 for SIGTERM.
 enum ExitCode { kExitDone = 0, kExitWriteFailed = 1, kExitUsage = 2, kExitSignalBase = 128 };
 
+/// The number of the signal a closed pipe sends (SIGPIPE), which a shell reports as 141.
+inline constexpr int kBrokenPipeSignal = 13;
+
 /// The text with every control character (a line break included) shown as "?", so that a
 /// message quoting what the user typed stays on one line.
 std::string OneLine(std::string_view text);

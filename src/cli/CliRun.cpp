@@ -16,6 +16,7 @@
 #include "pattern/RegexObject.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
+#include "settings/SettingsFiles.h"
 
 namespace tessivane::cli {
 namespace fs = std::filesystem;
@@ -75,6 +76,34 @@ bool CheckTitlePattern(const settings::GenerationOptions& options, pattern::Rege
     return true;
 }
 
+// Pages are named after their sources, so an output folder that holds a source, or the settings
+// in use, would have them replaced: refused before anything is written.
+bool CheckOutputFolder(const engine::ArticleList& list, engine::RunContext& context, std::ostream& err) {
+    const fs::path outputFolder = engine::OutputFolderFor(list, context);
+    std::error_code missing;
+    const std::unique_ptr<platform::Folder> folder = context.files.OpenFolder(outputFolder, missing);
+    if (!folder) {
+        return true;  // made by the run, or named as a failure then
+    }
+    bool sources = false;
+    bool settings = false;
+    for (const auto& [name, refusal] :
+         engine::NamesHoldingKeptFiles(context.files, *folder, list, context.settingsFiles)) {
+        sources = sources || refusal == engine::PageRefusal::HoldsSource;
+        settings = settings || refusal == engine::PageRefusal::HoldsSettings;
+    }
+    if (sources) {
+        err << "tessivane-cli: the output folder holds source files, whose pages would replace them: "
+            << PathLine(outputFolder) << "\n";
+    } else if (settings) {
+        err << "tessivane-cli: the output folder holds the settings in use (程序配置.ini, 模板1..5), which "
+               "pages "
+               "would replace: "
+            << PathLine(outputFolder) << "\n";
+    }
+    return !sources && !settings;
+}
+
 int Generate(const engine::ArticleList& list, const CliArguments& args, engine::RunContext& context,
              const CliWorld& world) {
     std::ostream& err = world.err;
@@ -87,11 +116,7 @@ int Generate(const engine::ArticleList& list, const CliArguments& args, engine::
     // Nothing looks at the folder until the run ends: write pages while the next ones are read.
     context.writePagesInBackground = true;
     context.listWrittenPages = args.sitemap.has_value();
-    const fs::path outputFolder = engine::OutputFolderFor(list, context);
-    // Pages are named after their sources, so an output folder that holds a source would overwrite it.
-    if (!engine::NamesHoldingSources(context.files, outputFolder, list).empty()) {
-        err << "tessivane-cli: the output folder holds source files, whose pages would replace them: "
-            << PathLine(outputFolder) << "\n";
+    if (!CheckOutputFolder(list, context, err)) {
         return kExitUsage;
     }
     const engine::RunResult result = engine::RunGeneration(list, context);
@@ -110,11 +135,12 @@ int Run(const std::vector<std::string>& argv, const CliWorld& world) {
         return parsed.exitCode;
     }
     const CliArguments& args = *parsed.request;
-    const std::optional<settings::GenerationOptions> options = LoadOptions(args, world.files, err);
-    if (!options) {
+    const std::optional<CliSettings> loaded = LoadOptions(args, world.files, err);
+    if (!loaded) {
         return kExitUsage;
     }
-    const std::optional<engine::ArticleList> list = BuildList(args, *options, world);
+    const settings::GenerationOptions& options = loaded->options;
+    const std::optional<engine::ArticleList> list = BuildList(args, options, world);
     if (!list) {
         return kExitUsage;
     }
@@ -124,25 +150,43 @@ int Run(const std::vector<std::string>& argv, const CliWorld& world) {
     }
     pattern::RegexObject regex;
     regex.CreateComponent();
-    if (!CheckTitlePattern(*options, regex, err)) {
+    if (!CheckTitlePattern(options, regex, err)) {
         return kExitUsage;
     }
-    engine::FixedOptions source(*options);
+    engine::FixedOptions source(options);
     TerminalHost host(err, !args.quiet && world.errIsTerminal, args.open, world.signals);
-    engine::RunContext context{
-        .options = source, .host = host, .regex = regex, .files = world.files, .seed = args.seed};
+    engine::RunContext context{.options = source,
+                               .host = host,
+                               .regex = regex,
+                               .files = world.files,
+                               .seed = args.seed,
+                               .settingsFiles = settings::SettingsFilesIn(loaded->folder)};
     if (args.titles) {
-        PrintTitles(*list, context, world.out);
-        return kExitDone;
+        return PrintTitles(*list, context, world.out, err);
     }
     return Generate(*list, args, context, world);
+}
+
+// Output lost is a failure like a page lost, but for a reader that is gone (`tessivane-cli ... | head`).
+int CheckOutput(int status, const CliWorld& world) {
+    world.out.flush();
+    if (world.out) {
+        return status;
+    }
+    const std::error_code cause =
+        world.outputError ? world.outputError() : std::make_error_code(std::errc::io_error);
+    if (cause == std::errc::broken_pipe) {
+        return kExitSignalBase + kBrokenPipeSignal;
+    }
+    world.err << "tessivane-cli: cannot write to standard output: " << cause.message() << "\n";
+    return status == kExitDone ? kExitWriteFailed : status;
 }
 
 }  // namespace
 
 int RunCli(const std::vector<std::string>& argv, const CliWorld& world) {
     try {
-        return Run(argv, world);
+        return CheckOutput(Run(argv, world), world);
     } catch (const std::exception& error) {
         world.err << "tessivane-cli: " << OneLine(error.what()) << "\n";
     } catch (...) {

@@ -1,8 +1,10 @@
 // The command line's whole job: settings in, site out, report on stdout.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/FileSystem.h"
@@ -17,11 +19,15 @@ struct CliWorld {
     platform::FileSystem& files;
     const platform::StopSignals* signals;  // nothing: no signal stops the run
     bool errIsTerminal;                    // the progress bar is drawn only on a terminal
+    /// Why a write to `out` failed, once `out` failed; nothing: the cause is not known.
+    std::function<std::error_code()> outputError = {};
 };
 
 /// Runs the command line with these arguments (argv[0] first) and gives the exit status. A signal
 /// caught by the world's signals stops the run as the window's stop does. Nothing is thrown: every
-/// error ends in one line on err and exit status 2.
+/// error ends in one line on err and exit status 2. Output that could not all be written is named
+/// on err and fails the status, but for a reader that went away (a closed pipe), which ends
+/// quietly with 141, as the pipe's signal would.
 int RunCli(const std::vector<std::string>& argv, const CliWorld& world);
 
 }  // namespace tessivane::cli

@@ -35,8 +35,8 @@ bool ApplyOverrides(const CliArguments& args, settings::GenerationOptions& optio
 
 }  // namespace
 
-std::optional<settings::GenerationOptions> LoadOptions(const CliArguments& args, platform::FileSystem& files,
-                                                       std::ostream& err) {
+std::optional<CliSettings> LoadOptions(const CliArguments& args, platform::FileSystem& files,
+                                       std::ostream& err) {
     const fs::path folder =
         args.configDir ? platform::Utf8ToPath(*args.configDir) : settings::DefaultSettingsFolder(files);
     if (!CheckFolder(files, folder, args.configDir.has_value(), err)) {
@@ -46,12 +46,19 @@ std::optional<settings::GenerationOptions> LoadOptions(const CliArguments& args,
     store.BindFile(settings::SettingsFilePath(folder));
     settings::GenerationOptions options = settings::DesignedOptions();
     // A missing file keeps the window's initial values; one that is there must be readable.
-    if (const std::error_code cause = settings::LoadSettings(store, folder, options)) {
+    const settings::SettingsLoad load = settings::LoadSettings(store, folder, options);
+    if (load.settingsFile) {
         err << "tessivane-cli: cannot read " << PathLine(settings::SettingsFilePath(folder)) << ": "
-            << cause.message() << "\n";
+            << load.settingsFile.message() << "\n";
         return std::nullopt;
     }
     if (!ApplyOverrides(args, options, err)) {
+        return std::nullopt;
+    }
+    const int number = options.CurrentTab() + 1;
+    if (const std::error_code cause = load.templates[static_cast<std::size_t>(number) - 1].error) {
+        err << "tessivane-cli: cannot read the template " << number << " ("
+            << PathLine(settings::TemplateFilePath(folder, number)) << "): " << cause.message() << "\n";
         return std::nullopt;
     }
     if (args.left) {
@@ -60,7 +67,7 @@ std::optional<settings::GenerationOptions> LoadOptions(const CliArguments& args,
     if (args.right) {
         options.cutRight = platform::Utf8ToGbk(*args.right);
     }
-    return options;
+    return CliSettings{std::move(options), folder};
 }
 
 }  // namespace tessivane::cli

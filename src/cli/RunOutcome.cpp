@@ -23,28 +23,31 @@ void NameFailedPages(const engine::RunResult& result, std::ostream& err) {
     }
 }
 
-void NameTroubles(const engine::RunResult& result, const engine::ArticleList& list, std::ostream& err) {
-    for (const engine::SourceFailure& source : result.unreadableSources) {
+}  // namespace
+
+void NameTroubles(const std::vector<engine::SourceFailure>& unreadableSources,
+                  const std::vector<engine::Collision>& collisions,
+                  const std::vector<std::size_t>& rewriteLimitHits, const engine::ArticleList& list,
+                  std::ostream& err) {
+    for (const engine::SourceFailure& source : unreadableSources) {
         err << "tessivane-cli: cannot read " << PathLine(list[source.article]) << ": "
             << source.cause.message() << "; its page has an empty body\n";
     }
-    for (const engine::Collision& collision : result.collisions) {
+    for (const engine::Collision& collision : collisions) {
         err << "tessivane-cli: warning: " << PathLine(list[collision.later]) << " and "
             << PathLine(list[collision.earlier]) << " both make the page "
             << OneLine(platform::GbkToUtf8(collision.pageName)) << "; the later one is kept\n";
     }
-    for (const std::size_t article : result.rewriteLimitHits) {
+    for (const std::size_t article : rewriteLimitHits) {
         err << "tessivane-cli: warning: the title pattern gave up at its search limit on "
             << PathLine(list[article]) << "; its title is left as it was\n";
     }
 }
 
-}  // namespace
-
 int ReportOutcome(const engine::RunResult& result, const engine::ArticleList& list, int stopSignal,
                   std::ostream& out, std::ostream& err) {
     out << ReportForTerminal(result.report, result.unreadableSources.size()) << '\n';
-    NameTroubles(result, list, err);
+    NameTroubles(result.unreadableSources, result.collisions, result.rewriteLimitHits, list, err);
     NameFailedPages(result, err);
     if (result.stopped) {
         err << "tessivane-cli: stopped after " << result.articlesDone << " of " << list.size()

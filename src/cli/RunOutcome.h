@@ -16,6 +16,13 @@ namespace tessivane::cli {
 int ReportOutcome(const engine::RunResult& result, const engine::ArticleList& list, int stopSignal,
                   std::ostream& out, std::ostream& err);
 
+/// Names on err, one line each, the sources that could not be read (with their causes), the
+/// sources that make one page name and the titles whose pattern gave up at its search limit.
+void NameTroubles(const std::vector<engine::SourceFailure>& unreadableSources,
+                  const std::vector<engine::Collision>& collisions,
+                  const std::vector<std::size_t>& rewriteLimitHits, const engine::ArticleList& list,
+                  std::ostream& err);
+
 /// The report as the terminal shows it: UTF-8, lines ended by LF alone, and a line for sources
 /// that could not be read.
 std::string ReportForTerminal(const engine::ReportParts& report, std::size_t unreadableSources);

@@ -41,8 +41,10 @@ bool WriteSitemap(const engine::RunResult& result, const engine::ArticleList& li
         if (pages.count(name) != 0) {
             err << "tessivane-cli: the sitemap would replace the page " << name << "; not written\n";
             written = false;
-        } else if (const std::error_code cause = files.WriteFile(
-                       result.outputFolder / platform::Utf8ToPath(name), bytes, platform::kPagePolicy)) {
+        } else if (!result.folder) {
+            written = false;  // the output folder was named already
+        } else if (const std::error_code cause =
+                       result.folder->WriteFile(platform::Utf8ToPath(name), bytes, platform::kPagePolicy)) {
             err << "tessivane-cli: cannot write "
                 << PathLine(result.outputFolder / platform::Utf8ToPath(name)) << ": " << cause.message()
                 << "\n";

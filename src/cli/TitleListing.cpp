@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "cli/CliArguments.h"
+#include "cli/RunOutcome.h"
 #include "platform/CodePage.h"
 
 namespace tessivane::cli {
@@ -37,11 +39,15 @@ std::string EscapeControls(std::string_view utf8) {
     return escaped;
 }
 
-void PrintTitles(const engine::ArticleList& list, engine::RunContext& context, std::ostream& out) {
-    for (const engine::PageTitle& page : engine::ListPageTitles(list, context)) {
+int PrintTitles(const engine::ArticleList& list, engine::RunContext& context, std::ostream& out,
+                std::ostream& err) {
+    const engine::TitleListing listing = engine::ListPageTitles(list, context);
+    for (const engine::PageTitle& page : listing.pages) {
         out << EscapeControls(platform::GbkToUtf8(page.pageName)) << '\t'
             << EscapeControls(platform::GbkToUtf8(page.title)) << '\n';
     }
+    NameTroubles(listing.unreadableSources, listing.collisions, listing.rewriteLimitHits, list, err);
+    return listing.unreadableSources.empty() ? kExitDone : kExitWriteFailed;
 }
 
 }  // namespace tessivane::cli

@@ -14,7 +14,9 @@ namespace tessivane::cli {
 std::string EscapeControls(std::string_view utf8);
 
 /// Prints "page name TAB title" for each article as the run would name and title it, each field
-/// escaped; writes nothing.
-void PrintTitles(const engine::ArticleList& list, engine::RunContext& context, std::ostream& out);
+/// escaped, and names on err what a run would name (sources that cannot be read, two sources of
+/// one page name, a pattern that gave up); writes nothing. The exit status a run would give.
+int PrintTitles(const engine::ArticleList& list, engine::RunContext& context, std::ostream& out,
+                std::ostream& err);
 
 }  // namespace tessivane::cli

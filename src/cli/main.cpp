@@ -5,6 +5,7 @@
 
 #include "cli/CliRun.h"
 #include "platform/LocalDisk.h"
+#include "platform/StandardOutput.h"
 #include "platform/StopSignals.h"
 #include "platform/Terminal.h"
 
@@ -12,7 +13,10 @@ int main(int argc, char** argv) {
     // Ctrl-C and SIGTERM stop the run between two pages instead of ending it halfway through one.
     const tessivane::platform::StopSignals signals;
     tessivane::platform::LocalDisk disk;
-    const tessivane::cli::CliWorld world{std::cout, std::cerr, disk, &signals,
-                                         tessivane::platform::StandardErrorIsTerminal()};
+    tessivane::platform::StandardOutput out;
+    const tessivane::cli::CliWorld world{
+        out, std::cerr, disk, &signals, tessivane::platform::StandardErrorIsTerminal(), [&out] {
+            return out.Error();
+        }};
     return tessivane::cli::RunCli(std::vector<std::string>(argv, argv + argc), world);
 }

@@ -97,10 +97,10 @@ std::string IndexPageHead(std::string_view templateText, int page) {
            pageTitle + "</title>\r\n</head>\r\n<body>";
 }
 
-IndexPages::IndexPages(platform::FileSystem& files, std::filesystem::path folder, std::string templateText,
-                       int count, int pageSize, const std::set<std::filesystem::path>& keptNames)
-    : files_(files),
-      folder_(std::move(folder)),
+IndexPages::IndexPages(platform::Folder* folder, std::error_code folderError, std::string templateText,
+                       int count, int pageSize, const std::map<std::filesystem::path, PageRefusal>& keptNames)
+    : folder_(folder),
+      folderError_(folderError),
       keptNames_(keptNames),
       templateText_(std::move(templateText)),
       count_(count),
@@ -159,17 +159,17 @@ void IndexPages::ShortenBar() {
 
 void IndexPages::RewriteBar(int page, const std::string& bar) {
     const std::string name = IndexPageName(page);
-    if (Failed(name)) {
+    if (folder_ == nullptr || Failed(name)) {
         return;
     }
-    const std::filesystem::path path = folder_ / platform::GbkToPath(name);
-    platform::FileRead read = files_.ReadFile(path, platform::kReadCap);
+    const std::filesystem::path entry = platform::GbkToPath(name);
+    platform::FileRead read = folder_->ReadFile(entry, platform::kReadCap);
     const std::string oldFoot = pageBar_ + std::string(kFoot);
     if (!read.Ok() || !read.bytes.ends_with(oldFoot)) {
         return;
     }
     read.bytes.replace(read.bytes.size() - oldFoot.size(), oldFoot.size(), bar + std::string(kFoot));
-    if (const std::error_code cause = files_.WriteFile(path, read.bytes, platform::kPagePolicy)) {
+    if (const std::error_code cause = folder_->WriteFile(entry, read.bytes, platform::kPagePolicy)) {
         --pagesWritten_;
         failures_.push_back({name, cause});
     }
@@ -195,10 +195,13 @@ void IndexPages::OpenPage() {
     pageError_.clear();
     const std::string name = IndexPageName(pageNumber_);
     const std::filesystem::path entry = platform::GbkToPath(name);
-    if (keptNames_.count(entry) != 0) {
-        pageError_ = PageRefusal::HoldsSource;
+    const auto kept = keptNames_.find(entry);
+    if (folder_ == nullptr) {
+        pageError_ = folderError_;
+    } else if (kept != keptNames_.end()) {
+        pageError_ = kept->second;
     } else {
-        file_ = files_.StartFile(folder_ / entry, platform::kPagePolicy, pageError_);
+        file_ = folder_->StartFile(entry, platform::kPagePolicy, pageError_);
     }
     if (!file_) {
         failures_.push_back({name, pageError_});

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,9 +39,10 @@ std::string IndexPageHead(std::string_view templateText, int page);
 /// wanted at that moment.
 class IndexPages {
 public:
-    /// No index page is written under one of the `keptNames` of the folder.
-    IndexPages(platform::FileSystem& files, std::filesystem::path folder, std::string templateText, int count,
-               int pageSize, const std::set<std::filesystem::path>& keptNames);
+    /// The pages go into the open folder, never under one of its `keptNames`; without a folder,
+    /// each fails with `folderError`.
+    IndexPages(platform::Folder* folder, std::error_code folderError, std::string templateText, int count,
+               int pageSize, const std::map<std::filesystem::path, PageRefusal>& keptNames);
 
     void Start(bool writeIndex);
     void AddEntry(int article, std::string_view fileName, std::string_view title, bool writeIndex);
@@ -64,9 +65,9 @@ private:
     void ShortenBar();
     void RewriteBar(int page, const std::string& bar);
 
-    platform::FileSystem& files_;
-    std::filesystem::path folder_;
-    const std::set<std::filesystem::path>& keptNames_;
+    platform::Folder* folder_;
+    std::error_code folderError_;
+    const std::map<std::filesystem::path, PageRefusal>& keptNames_;
     std::string templateText_;
     int count_;
     int pageSize_;

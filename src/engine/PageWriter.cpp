@@ -6,7 +6,7 @@
 
 namespace tessivane::engine {
 
-PageWriter::PageWriter(platform::FileSystem& files, bool background) : files_(files) {
+PageWriter::PageWriter(platform::Folder& folder, bool background) : folder_(folder) {
     if (!background) {
         return;
     }
@@ -30,8 +30,8 @@ PageWriter::~PageWriter() {
     writer_.join();
 }
 
-void PageWriter::Write(std::filesystem::path path, std::string page, std::string name) {
-    Queue({std::move(path), std::move(page), std::move(name), {}});
+void PageWriter::Write(std::filesystem::path entry, std::string page, std::string name) {
+    Queue({std::move(entry), std::move(page), std::move(name), {}});
 }
 
 void PageWriter::Refuse(std::string name, std::error_code cause) {
@@ -39,7 +39,7 @@ void PageWriter::Refuse(std::string name, std::error_code cause) {
 }
 
 std::error_code PageWriter::Carry(const Job& job) {
-    return job.path.empty() ? job.refusal : files_.WriteFile(job.path, job.page, platform::kPagePolicy);
+    return job.entry.empty() ? job.refusal : folder_.WriteFile(job.entry, job.page, platform::kPagePolicy);
 }
 
 void PageWriter::Queue(Job job) {

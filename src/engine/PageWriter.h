@@ -32,15 +32,15 @@ public:
     static constexpr std::size_t kQueuedPages = 32;
     static constexpr std::size_t kQueuedBytes = std::size_t{16} << 20;
 
-    /// Without a thread to be had, the pages are written at once.
-    PageWriter(platform::FileSystem& files, bool background);
+    /// Pages go into the open folder. Without a thread to be had, they are written at once.
+    PageWriter(platform::Folder& folder, bool background);
     /// Writes what is still queued, then ends the thread.
     ~PageWriter();
     PageWriter(const PageWriter&) = delete;
     PageWriter& operator=(const PageWriter&) = delete;
 
-    /// `name` is what a failure is reported as.
-    void Write(std::filesystem::path path, std::string page, std::string name);
+    /// `entry` is the page's entry in the folder, `name` what a failure is reported as.
+    void Write(std::filesystem::path entry, std::string page, std::string name);
     /// Counts a page that must not be written as failed, with the cause, in its place among the
     /// pages handed over.
     void Refuse(std::string name, std::error_code cause);
@@ -50,7 +50,7 @@ public:
 
 private:
     struct Job {
-        std::filesystem::path path;  // empty for a refused page
+        std::filesystem::path entry;  // empty for a refused page
         std::string page;
         std::string name;
         std::error_code refusal;
@@ -65,7 +65,7 @@ private:
     void Record(std::error_code cause, std::string& name);
     void WriterLoop();
 
-    platform::FileSystem& files_;
+    platform::Folder& folder_;
     PageTally tally_;
     std::mutex mutex_;
     std::condition_variable jobQueued_;

@@ -14,6 +14,8 @@ public:
                 return "the name would lead out of the output folder";
             case PageRefusal::HoldsSource:
                 return "the name holds a source of this run, which the page would replace";
+            case PageRefusal::HoldsSettings:
+                return "the name holds the program's settings or a template, which the page would replace";
         }
         return "refused";
     }

@@ -11,6 +11,7 @@ namespace tessivane::engine {
 enum class PageRefusal {
     LeadsOutOfFolder = 1,  // the name is no plain entry of the output folder ("..", one with "/")
     HoldsSource,           // the name holds one of the run's sources, which the page would replace
+    HoldsSettings,         // the name holds the program's settings file or one of its templates
 };
 
 const std::error_category& PageRefusalCategory();

@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <map>
+#include <memory>
 #include <optional>
-#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -77,7 +78,8 @@ public:
           files_(context.files),
           pump_([this] { host_.HandlePendingEvents(); }),
           listWrittenPages_(context.listWrittenPages),
-          writer_(context.files, context.writePagesInBackground && context.cacheArticles),
+          background_(context.writePagesInBackground && context.cacheArticles),
+          settingsFiles_(context.settingsFiles),
           outputFolder_(OutputFolderFor(articles, context)) {
         if (context.seed) {
             picker_.UseFixedSeed(*context.seed);
@@ -106,27 +108,38 @@ public:
 
 private:
     void Start() {
-        sourceNames_ = NamesHoldingSources(files_, outputFolder_, articles_);
-        NoteFolderError(text::CreateFolderChain(outputFolder_ / "", files_));
+        OpenOutputFolder();
         startTick_ = platform::TickMilliseconds();
         // Template, draw count, pattern and page size hold for the whole run; edits reach the next run.
         templateText_ = options_.templateText();
         drawsPerArticle_ = CountRandomDraws(templateText_, pump_);
         const NamingStart naming = StartNaming(context_, count_);
-        index_.emplace(files_, outputFolder_, templateText_, count_, naming.pageSize, sourceNames_);
+        index_.emplace(folder_.get(), result_.folderError, templateText_, count_, naming.pageSize,
+                       keptNames_);
         index_->Start(naming.writeIndex);
         reservedIndexPages_ = naming.reservedIndexPages;
         indexPages_ = IndexPageCount(count_, naming.pageSize);
     }
 
-    // A folder that could not be made, or a file that stands in its place, fails every page alike.
-    void NoteFolderError(const text::FolderChain& chain) {
+    // Made and opened once: every page goes into the folder as it was then, whatever becomes of
+    // its path during the run. A folder that cannot be made or opened fails every page alike.
+    void OpenOutputFolder() {
+        const text::FolderChain chain = text::CreateFolderChain(outputFolder_ / "", files_);
         result_.uncreatedFolder = chain.failedLevel;
         result_.folderError = chain.error;
-        if (!chain.error && files_.Classify(outputFolder_).kind != platform::PathKind::Folder) {
-            result_.uncreatedFolder = outputFolder_;
-            result_.folderError = std::make_error_code(std::errc::not_a_directory);
+        std::error_code error;
+        folder_ = files_.OpenFolder(outputFolder_, error);
+        if (!folder_) {
+            if (!result_.folderError) {
+                result_.uncreatedFolder = outputFolder_;
+                result_.folderError = error;
+            }
+            return;
         }
+        result_.folder = folder_;
+        folder_->RemoveStaleTemporaries();
+        keptNames_ = NamesHoldingKeptFiles(files_, *folder_, articles_, settingsFiles_);
+        writer_.emplace(*folder_, background_);
     }
 
     void ProcessArticle(int article) {
@@ -245,15 +258,18 @@ private:
         return text::Substitute(page, kNextTitle, next.title);
     }
 
-    // A name that would lead out of the output folder, or onto a source, is never written.
+    // A name that would lead out of the output folder, or onto a file to keep, is never written.
     void WritePage(const std::string& fileName, std::string page) {
         std::filesystem::path entry = platform::GbkToPath(fileName);
-        if (!platform::IsEntryName(entry)) {
-            writer_.Refuse(fileName, PageRefusal::LeadsOutOfFolder);
-        } else if (sourceNames_.count(entry) != 0) {
-            writer_.Refuse(fileName, PageRefusal::HoldsSource);
+        const auto kept = keptNames_.find(entry);
+        if (!writer_) {
+            failedWithoutFolder_.push_back({fileName, result_.folderError});
+        } else if (!platform::IsEntryName(entry)) {
+            writer_->Refuse(fileName, PageRefusal::LeadsOutOfFolder);
+        } else if (kept != keptNames_.end()) {
+            writer_->Refuse(fileName, kept->second);
         } else {
-            writer_.Write(outputFolder_ / entry, std::move(page), fileName);
+            writer_->Write(std::move(entry), std::move(page), fileName);
         }
         // A page named like an index page may meet the index pages, which are written here and now.
         if (AvoidIndexPageName(fileName, indexPages_) != fileName) {
@@ -262,7 +278,12 @@ private:
     }
 
     void CollectWrittenPages() {
-        PageTally tally = writer_.Collect();
+        PageTally tally = writer_ ? writer_->Collect() : PageTally{};
+        for (PageFailure& failure : failedWithoutFolder_) {
+            tally.failures.push_back(std::move(failure));
+            tally.outcomes.push_back(false);
+        }
+        failedWithoutFolder_.clear();
         pageWritten_.insert(pageWritten_.end(), tally.outcomes.begin(), tally.outcomes.end());
         result_.pagesWritten += tally.written;
         failedArticlePages_ += static_cast<int>(tally.failures.size());
@@ -311,9 +332,13 @@ private:
     platform::FileSystem& files_;
     const text::EventPump pump_;
     const bool listWrittenPages_;
-    PageWriter writer_;
+    const bool background_;
+    const std::vector<std::filesystem::path>& settingsFiles_;
     const std::filesystem::path outputFolder_;
-    std::set<std::filesystem::path> sourceNames_;  // names of the output folder that hold sources
+    std::shared_ptr<platform::Folder> folder_;
+    std::map<std::filesystem::path, PageRefusal> keptNames_;  // names of the output folder to keep
+    std::optional<PageWriter> writer_;                        // none without a folder
+    std::vector<PageFailure> failedWithoutFolder_;
     RunResult result_;
     std::uint64_t startTick_ = 0;
     std::string templateText_;
@@ -339,17 +364,26 @@ RunResult RunGeneration(const ArticleList& articles, RunContext& context) {
     return Run(articles, context).Execute();
 }
 
-std::vector<PageTitle> ListPageTitles(const ArticleList& articles, RunContext& context) {
+TitleListing ListPageTitles(const ArticleList& articles, RunContext& context) {
     const NamingStart naming = StartNaming(context, static_cast<int>(articles.size()));
     ArticleReader reader(
         context.files, context.options, context.regex, [&context] { context.host.HandlePendingEvents(); },
         nullptr);
-    std::vector<PageTitle> titles;
+    TitleListing listing;
+    std::vector<std::string> names;
     for (std::size_t i = 0; i < articles.size(); ++i) {
         ArticleInfo info = reader.Read(i, articles[i], Need::TitleAndName);
-        titles.push_back({PageName(info.fileName, naming.reservedIndexPages), std::move(info.title)});
+        if (info.readError) {
+            listing.unreadableSources.push_back({i, info.readError});
+        }
+        if (info.rewriteHitLimit) {
+            listing.rewriteLimitHits.push_back(i);
+        }
+        names.push_back(PageName(info.fileName, naming.reservedIndexPages));
+        listing.pages.push_back({names.back(), std::move(info.title)});
     }
-    return titles;
+    listing.collisions = FindCollisions(names);
+    return listing;
 }
 
 std::filesystem::path OutputFolderFor(const ArticleList& articles, const RunContext& context) {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ struct RunContext {
     std::optional<std::uint64_t> seed = {};  // fixed seed for repeatable draws
     std::optional<std::filesystem::path> outputFolder =
         {};  // instead of 模板生成目录 beside the first source
+    // The program's settings file and templates: no page ever takes the place of one of them.
+    std::vector<std::filesystem::path> settingsFiles = {};
     // Off: every read of an article reads and decodes its file again. The pages are the same
     // either way; the switch lets a test compare the two.
     bool cacheArticles = true;
@@ -55,6 +58,9 @@ struct WrittenPage {
 
 struct RunResult {
     std::filesystem::path outputFolder;  // empty when the list was empty
+    /// The output folder as the run held it open, for what goes into it afterwards (a sitemap);
+    /// nothing when it could not be opened.
+    std::shared_ptr<platform::Folder> folder;
     /// The level of the output folder that could not be created, and why; every page then
     /// failed too, most for the same reason.
     std::filesystem::path uncreatedFolder;
@@ -93,9 +99,17 @@ struct PageTitle {
     std::string title;     // GBK
 };
 
+/// What a run of the list would name and title, and what it would find wrong on the way.
+struct TitleListing {
+    std::vector<PageTitle> pages;
+    std::vector<SourceFailure> unreadableSources;
+    std::vector<std::size_t> rewriteLimitHits;
+    std::vector<Collision> collisions;
+};
+
 /// The page names and titles a run of the list would write, read as the run reads them, with
 /// nothing written.
-std::vector<PageTitle> ListPageTitles(const ArticleList& articles, RunContext& context);
+TitleListing ListPageTitles(const ArticleList& articles, RunContext& context);
 
 /// The run's output folder: the folder asked for, else "模板生成目录" beside the first source
 /// (a relative "模板生成目录" when the first source names no folder).

@@ -1,6 +1,7 @@
-// Which names of an output folder hold a run's own sources, so that no page takes their place.
+// Which names of an output folder hold files a run must keep, so that no page takes their place.
 #include "engine/SourceSafety.h"
 
+#include <set>
 #include <utility>
 
 namespace tessivane::engine {
@@ -9,15 +10,15 @@ namespace {
 
 using FileId = std::pair<std::uint64_t, std::uint64_t>;  // device, inode
 
-// Whether a source's folder is the output folder; most lists share one folder, so the last answer
+// Whether a file's folder is the output folder; most lists share one folder, so the last answer
 // is kept.
 class FolderCheck {
 public:
     FolderCheck(platform::FileSystem& files, const platform::PathInfo& folder)
         : files_(files), folder_(folder) {}
 
-    bool IsTheFolder(const fs::path& source) {
-        const fs::path parent = source.parent_path().empty() ? fs::path(".") : source.parent_path();
+    bool IsTheFolder(const fs::path& file) {
+        const fs::path parent = file.parent_path().empty() ? fs::path(".") : file.parent_path();
         if (!known_ || parent != lastParent_) {
             lastParent_ = parent;
             lastIsFolder_ = platform::SameFile(files_.Classify(parent), folder_);
@@ -36,33 +37,39 @@ private:
 
 }  // namespace
 
-std::set<fs::path> NamesHoldingSources(platform::FileSystem& files, const fs::path& folder,
-                                       const ArticleList& list) {
-    const platform::PathInfo folderInfo = files.Classify(folder);
-    if (folderInfo.kind != platform::PathKind::Folder) {
-        return {};
-    }
-    std::set<fs::path> held;
-    std::set<FileId> linked;  // files of sources that may have another name in the folder
+std::map<fs::path, PageRefusal> NamesHoldingKeptFiles(platform::FileSystem& files, platform::Folder& folder,
+                                                      const std::vector<fs::path>& sources,
+                                                      const std::vector<fs::path>& settings) {
+    const platform::PathInfo folderInfo = folder.Info();
+    std::map<fs::path, PageRefusal> held;
+    std::map<FileId, PageRefusal> linked;  // files that may have another name in the folder
     FolderCheck check(files, folderInfo);
-    for (const fs::path& source : list) {
-        const platform::PathInfo info = files.Classify(source);
+    const auto look = [&](const fs::path& file, PageRefusal refusal) {
+        const platform::PathInfo info = files.Classify(file);
         if (!info.Exists()) {
-            continue;
+            return;
         }
-        if (check.IsTheFolder(source)) {
-            held.insert(source.filename());
+        if (check.IsTheFolder(file)) {
+            held.emplace(file.filename(), refusal);
         }
         if ((info.isLink || info.linkCount > 1) && info.device == folderInfo.device) {
-            linked.insert({info.device, info.inode});
+            linked.emplace(FileId{info.device, info.inode}, refusal);
         }
+    };
+    for (const fs::path& file : settings) {
+        look(file, PageRefusal::HoldsSettings);
+    }
+    for (const fs::path& file : sources) {
+        look(file, PageRefusal::HoldsSource);
     }
     if (!linked.empty()) {
-        files.ListFolder(folder, [&](const platform::FolderEntry& entry) {
-            const platform::PathInfo info = files.Classify(entry.path);
+        folder.ListEntries([&](const platform::FolderEntry& entry) {
+            const fs::path name = entry.path.filename();
+            const platform::PathInfo info = folder.Classify(name);
             // A page replaces a link of its name, never what the link leads to.
-            if (!info.isLink && linked.count({info.device, info.inode}) != 0) {
-                held.insert(entry.path.filename());
+            const auto found = linked.find({info.device, info.inode});
+            if (!info.isLink && found != linked.end()) {
+                held.emplace(name, found->second);
             }
         });
     }

@@ -1,20 +1,23 @@
-// Which names of an output folder hold a run's own sources, so that no page takes their place.
+// Which names of an output folder hold files a run must keep, so that no page takes their place.
 #pragma once
 
 #include <filesystem>
-#include <set>
+#include <map>
+#include <vector>
 
-#include "engine/RunGeneration.h"
+#include "engine/RunFailures.h"
 #include "platform/FileSystem.h"
 
 namespace tessivane::engine {
 
-/// The entry names of `folder` under which a source of the list lies: a source of that folder
-/// (a link included), or another name of a source's file (a hard link, or the file a source
-/// links to). A page written under one of them would replace a source. Costs one look per
-/// source, and a look at each entry of the folder only when a source is a link or hard-linked.
-std::set<std::filesystem::path> NamesHoldingSources(platform::FileSystem& files,
-                                                    const std::filesystem::path& folder,
-                                                    const ArticleList& list);
+/// The entry names of the open folder under which one of the files lies, and why it must stay:
+/// a source of the run (HoldsSource) or a file of the program's own settings (HoldsSettings). A
+/// name counts when the file is an entry of the folder (a link included) or another name of it
+/// (a hard link, or the file a link of the list leads to): a page written there would replace
+/// it. Costs one look per file, and a look at each entry of the folder only when a file is a
+/// link or hard-linked.
+std::map<std::filesystem::path, PageRefusal> NamesHoldingKeptFiles(
+    platform::FileSystem& files, platform::Folder& folder, const std::vector<std::filesystem::path>& sources,
+    const std::vector<std::filesystem::path>& settings);
 
 }  // namespace tessivane::engine

@@ -35,13 +35,20 @@ std::unique_ptr<WholeFile> FileSystem::StartFile(const fs::path& path, const Wri
             return nullptr;
         }
     }
-    return StartFileAt(name, policy, error);
+    const std::filesystem::path parent = name.parent_path();
+    const std::unique_ptr<Folder> folder = OpenFolder(parent.empty() ? fs::path(".") : parent, error);
+    if (!folder) {
+        return nullptr;
+    }
+    if (policy.removeStale) {
+        folder->RemoveStaleTemporaries();
+    }
+    return folder->StartFile(name.filename(), policy, error);
 }
 
-std::error_code FileSystem::WriteFile(const fs::path& path, std::string_view bytes,
-                                      const WritePolicy& policy) {
-    std::error_code error;
-    const std::unique_ptr<WholeFile> file = StartFile(path, policy, error);
+namespace {
+
+std::error_code WriteWhole(std::unique_ptr<WholeFile> file, std::error_code error, std::string_view bytes) {
     if (!file) {
         return error;
     }
@@ -51,6 +58,41 @@ std::error_code FileSystem::WriteFile(const fs::path& path, std::string_view byt
         return error;
     }
     return file->Commit();
+}
+
+bool AllOf(std::string_view text, std::string_view characters) {
+    return text.find_first_not_of(characters) == std::string_view::npos;
+}
+
+}  // namespace
+
+std::error_code FileSystem::WriteFile(const fs::path& path, std::string_view bytes,
+                                      const WritePolicy& policy) {
+    std::error_code error;
+    std::unique_ptr<WholeFile> file = StartFile(path, policy, error);
+    return WriteWhole(std::move(file), error, bytes);
+}
+
+std::error_code Folder::WriteFile(const fs::path& name, std::string_view bytes, const WritePolicy& policy) {
+    std::error_code error;
+    std::unique_ptr<WholeFile> file = StartFile(name, policy, error);
+    return WriteWhole(std::move(file), error, bytes);
+}
+
+bool IsTemporaryName(std::string_view name) {
+    constexpr std::string_view kStart = ".tessivane-";
+    constexpr std::string_view kEnd = ".tmp";
+    constexpr std::size_t kRandom = 12;
+    if (!name.starts_with(kStart) || !name.ends_with(kEnd) || name.size() < kStart.size() + kEnd.size()) {
+        return false;
+    }
+    const std::string_view middle = name.substr(kStart.size(), name.size() - kStart.size() - kEnd.size());
+    const std::size_t dash = middle.find('-');
+    if (dash == 0 || dash == std::string_view::npos || middle.size() - dash - 1 != kRandom) {
+        return false;
+    }
+    return AllOf(middle.substr(0, dash), "0123456789") &&
+           AllOf(middle.substr(dash + 1), "abcdefghijklmnopqrstuvwxyz0123456789");
 }
 
 std::optional<fs::path> FileSystem::FollowLinks(const fs::path& path) {

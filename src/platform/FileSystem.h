@@ -56,7 +56,9 @@ struct FolderEntry {
     PathKind kind = PathKind::Missing;
 };
 
-/// How a whole-file write treats the name it writes. The two policies below are the program's.
+/// How a whole-file write treats the name it writes. Every file is written under a temporary name
+/// in the same folder and renamed over its name only when whole, so that the name holds the old
+/// file or the whole new one, whatever stops the program. The two policies below are the program's.
 struct WritePolicy {
     /// A symbolic link of the name is replaced by the file (pages), or the file it leads to is
     /// written while the link stays (settings kept in a dotfiles repository).
@@ -64,25 +66,28 @@ struct WritePolicy {
     /// The new file takes the old one's mode, or its owner and mode (the write fails when the
     /// owner cannot be kept). A file that was not there gets the mode the umask leaves.
     enum class Keep { Mode, OwnerAndMode };
-    /// A name that is new is created in place, since no reader can see a half file of a name
-    /// that did not exist; or every file goes through a temporary renamed over the name.
-    enum class NewName { InPlace, ThroughTemporary };
 
     Links links;
     Keep keep;
-    NewName newName;
     bool refuseReadOnly;  // a file without a write permission bit is left as it is
     bool flush;           // the bytes reach the disk before the file takes the name
+    bool removeStale;     // temporaries that killed writes left in the folder are removed first
 };
 
-/// Article and index pages: links of the name replaced, never followed.
-inline constexpr WritePolicy kPagePolicy{WritePolicy::Links::Replace, WritePolicy::Keep::Mode,
-                                         WritePolicy::NewName::InPlace, false, false};
+/// Article and index pages: links of the name replaced, never followed. A run removes the
+/// temporaries a killed run left once, at its start, rather than at every page.
+inline constexpr WritePolicy kPagePolicy{WritePolicy::Links::Replace, WritePolicy::Keep::Mode, false, false,
+                                         false};
 /// Settings and template files: written through links, owner and mode kept, read-only files
 /// refused, on the disk before they take their name, and temporaries a killed save left removed.
 inline constexpr WritePolicy kSettingsPolicy{WritePolicy::Links::WriteThrough,
-                                             WritePolicy::Keep::OwnerAndMode,
-                                             WritePolicy::NewName::ThroughTemporary, true, true};
+                                             WritePolicy::Keep::OwnerAndMode, true, true, true};
+
+/// Whether an entry's name is one of the program's temporaries: ".tessivane-", the number of the
+/// process that made it, "-", twelve letters or digits, ".tmp". No person names a file so, its
+/// length does not grow with the name it stands for, and the number tells whether its writer may
+/// still be at work.
+bool IsTemporaryName(std::string_view name);
 
 /// A file being written whole, piece by piece. Its name keeps what it held until Commit puts the
 /// whole file in place; a file that fails, or is dropped uncommitted, leaves the name so.
@@ -97,6 +102,34 @@ public:
     virtual void Abandon() = 0;
 };
 
+/// A folder held open: every name below it is an entry of that very folder, whatever renames or
+/// links happen to its path meanwhile, so that an output folder swapped for a link to the sources
+/// cannot redirect a run's pages. Names are entry names (IsEntryName).
+class Folder {
+public:
+    virtual ~Folder() = default;
+    /// The folder as it was named when it was opened, for messages.
+    virtual const std::filesystem::path& Path() const = 0;
+    /// The folder itself.
+    virtual PathInfo Info() = 0;
+    /// The entry, as FileSystem::Classify sees a name.
+    virtual PathInfo Classify(const std::filesystem::path& name) = 0;
+    virtual FileRead ReadFile(const std::filesystem::path& name, std::uint64_t cap) = 0;
+    /// A file to write whole under the entry, through a temporary of this folder, with the mode (or
+    /// owner and mode) and the flush the policy asks for; nothing, and the cause in `error`, when
+    /// it cannot be started. The policy's links and read-only rules are FileSystem::StartFile's.
+    virtual std::unique_ptr<WholeFile> StartFile(const std::filesystem::path& name, const WritePolicy& policy,
+                                                 std::error_code& error) = 0;
+    /// Each entry, "." and ".." left out; the cause when the folder cannot be read.
+    virtual std::error_code ListEntries(const std::function<void(const FolderEntry&)>& each) = 0;
+    /// Removes the program's temporaries whose writer is gone, and nothing else.
+    virtual void RemoveStaleTemporaries() = 0;
+
+    /// StartFile, the bytes, Commit.
+    std::error_code WriteFile(const std::filesystem::path& name, std::string_view bytes,
+                              const WritePolicy& policy);
+};
+
 /// The longest source, template or settings file the program reads: 1 GiB. A longer one counts as
 /// unreadable, so that a huge or sparse file cannot exhaust memory.
 inline constexpr std::uint64_t kReadCap = std::uint64_t{1} << 30;
@@ -105,9 +138,9 @@ inline constexpr std::uint64_t kReadCap = std::uint64_t{1} << 30;
 /// Each program's main makes the one real disk (LocalDisk) and hands it down. Nothing here
 /// throws; every failure comes back with its cause.
 ///
-/// Threads: the page writer calls StartFileAt (through WriteFile) and the WholeFile it gets from a second
-/// thread while the run's thread reads, lists and classifies; every implementation must allow
-/// that. Nothing else is called from two threads at once.
+/// Threads: the page writer calls a Folder's StartFile (through WriteFile) and the WholeFile it
+/// gets from a second thread while the run's thread reads, lists and classifies; every
+/// implementation must allow that. Nothing else is called from two threads at once.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -117,11 +150,10 @@ public:
     /// At most the first `length` bytes of a regular file of at most `cap` bytes; `whole` tells
     /// whether they are all of it. Like ReadFile otherwise.
     virtual FileRead ReadHead(const std::filesystem::path& path, std::uint64_t length, std::uint64_t cap) = 0;
-    /// A file to write whole under exactly this name, its mode (or owner), new name and flush as
-    /// the policy says; nothing, and the cause in `error`, when it cannot be started. The policy's
-    /// links and read-only rules are StartFile's, which calls this.
-    virtual std::unique_ptr<WholeFile> StartFileAt(const std::filesystem::path& name,
-                                                   const WritePolicy& policy, std::error_code& error) = 0;
+    /// The folder held open; nothing, and the cause in `error`, when it is no folder or cannot be
+    /// opened.
+    virtual std::unique_ptr<Folder> OpenFolder(const std::filesystem::path& folder,
+                                               std::error_code& error) = 0;
     /// Hands each entry of the folder to `each` as the system gives it, "." and ".." left out;
     /// the cause when the folder cannot be read.
     virtual std::error_code ListFolder(const std::filesystem::path& folder,
@@ -134,7 +166,8 @@ public:
     virtual std::optional<std::filesystem::path> ReadLink(const std::filesystem::path& path);
 
     /// A file to write whole under the name as the policy says: through the name's links or over
-    /// them, a read-only file refused. Nothing, and the cause in `error`, when it cannot be started.
+    /// them, a read-only file refused, in the folder that holds it. Nothing, and the cause in
+    /// `error`, when it cannot be started.
     std::unique_ptr<WholeFile> StartFile(const std::filesystem::path& path, const WritePolicy& policy,
                                          std::error_code& error);
     /// The one whole-file write: StartFile, the bytes, Commit. The cause when it failed, with the

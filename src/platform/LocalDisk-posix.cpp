@@ -1,10 +1,12 @@
 // The local disk behind the file-system seam, over POSIX calls: failure is a cause, never an exception.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <utility>
 
 #include "platform/LocalDisk.h"
@@ -27,21 +29,6 @@ PathKind KindOf(mode_t mode) {
         return PathKind::Folder;
     }
     return S_ISFIFO(mode) ? PathKind::Fifo : PathKind::Other;
-}
-
-// The kind the listing already knows, links followed; no further call for most entries.
-PathKind KindOf(const fs::directory_entry& entry) {
-    std::error_code error;
-    if (entry.is_directory(error)) {
-        return PathKind::Folder;
-    }
-    if (entry.is_regular_file(error)) {
-        return PathKind::Regular;
-    }
-    if (entry.is_fifo(error)) {
-        return PathKind::Fifo;
-    }
-    return entry.exists(error) ? PathKind::Other : PathKind::Missing;
 }
 
 // Reads to the end, also when the file grew since it was measured; nothing past the cap.
@@ -102,8 +89,7 @@ FileRead ReadOpenHead(int fd, std::uint64_t size, std::uint64_t length, std::uin
 
 // Non-blocking, so that opening a named pipe cannot hang; only regular files are read.
 template <typename Read>
-FileRead ReadRegular(const fs::path& path, Read read) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+FileRead ReadRegular(int fd, Read read) {
     if (fd < 0) {
         return FileRead::Failure(LastError());
     }
@@ -122,10 +108,58 @@ FileRead ReadRegular(const fs::path& path, Read read) {
     return result;
 }
 
+constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+
+// What stat tells of a name: `own` of the name itself, `target` of what its link leads to.
+PathInfo InfoOf(const struct stat& own, const struct stat* target) {
+    PathInfo info;
+    info.isLink = S_ISLNK(own.st_mode);
+    if (info.isLink && target == nullptr) {
+        return info;  // a dangling link
+    }
+    const struct stat& file = info.isLink ? *target : own;
+    info.kind = KindOf(file.st_mode);
+    info.linkCount = static_cast<std::uint64_t>(file.st_nlink);
+    info.size = static_cast<std::uint64_t>(file.st_size);
+    info.writable = (file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+    info.device = static_cast<std::uint64_t>(file.st_dev);
+    info.inode = static_cast<std::uint64_t>(file.st_ino);
+    info.modified = static_cast<std::int64_t>(file.st_mtime);
+    return info;
+}
+
+// A name relative to a folder (AT_FDCWD for a path), links followed after the name itself.
+PathInfo ClassifyAt(int folder, const char* name) {
+    struct stat own {};
+    if (::fstatat(folder, name, &own, AT_SYMLINK_NOFOLLOW) != 0) {
+        PathInfo missing;
+        if (errno != ENOENT && errno != ENOTDIR) {
+            missing.error = LastError();
+        }
+        return missing;
+    }
+    struct stat target {};
+    const bool followed = S_ISLNK(own.st_mode) && ::fstatat(folder, name, &target, 0) == 0;
+    return InfoOf(own, followed ? &target : nullptr);
+}
+
+// An open folder, shared by the folder and the files being written in it.
+class FolderHandle {
+public:
+    explicit FolderHandle(int fd) : fd_(fd) {}
+    ~FolderHandle() { ::close(fd_); }
+    FolderHandle(const FolderHandle&) = delete;
+    FolderHandle& operator=(const FolderHandle&) = delete;
+    int Fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
 // Gives the new file the owner and mode of the file it replaces; a new file keeps the umask's.
-std::error_code TakeOwnerAndMode(int fd, const fs::path& path) {
+std::error_code TakeOwnerAndMode(int fd, int folder, const char* name) {
     struct stat old {};
-    if (::stat(path.c_str(), &old) != 0) {
+    if (::fstatat(folder, name, &old, 0) != 0) {
         return errno == ENOENT ? std::error_code() : LastError();
     }
     struct stat mine {};
@@ -141,20 +175,24 @@ std::error_code TakeOwnerAndMode(int fd, const fs::path& path) {
 }
 
 // A page keeps the permissions of the regular file it replaces; a link of its name is replaced.
-void TakeMode(int fd, const fs::path& path) {
+void TakeMode(int fd, int folder, const char* name) {
     struct stat old {};
-    if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
+    if (::fstatat(folder, name, &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)) {
         ::fchmod(fd, old.st_mode & 07777);
     }
 }
 
-// A file written for a name: under that name when nothing had it, else under a locked temporary
-// beside it until it is whole. Small pieces gather in a buffer, so an index page of thousands of
-// entries costs a few writes.
+// A file written under a temporary of its folder until it is whole. Small pieces gather in a
+// buffer, so an index page of thousands of entries costs a few writes.
 class LocalWholeFile final : public WholeFile {
 public:
-    LocalWholeFile(int fd, fs::path target, fs::path temporary, bool flush)
-        : fd_(fd), target_(std::move(target)), temporary_(std::move(temporary)), flush_(flush) {}
+    LocalWholeFile(std::shared_ptr<const FolderHandle> folder, int fd, std::string temporary,
+                   std::string target, bool flush)
+        : folder_(std::move(folder)),
+          fd_(fd),
+          temporary_(std::move(temporary)),
+          target_(std::move(target)),
+          flush_(flush) {}
     ~LocalWholeFile() override { Abandon(); }
     LocalWholeFile(const LocalWholeFile&) = delete;
     LocalWholeFile& operator=(const LocalWholeFile&) = delete;
@@ -184,15 +222,15 @@ public:
         if (!failed_ && flush_ && ::fsync(fd_) != 0) {
             failed_ = LastError();
         }
-        // The lock on a temporary is held until the rename, so no clean-up takes it from under us.
-        if (!failed_ && !temporary_.empty() && ::rename(temporary_.c_str(), target_.c_str()) != 0) {
-            failed_ = LastError();
-        }
         if (::close(std::exchange(fd_, -1)) != 0 && !failed_) {
             failed_ = LastError();
         }
+        const int folder = folder_->Fd();
+        if (!failed_ && ::renameat(folder, temporary_.c_str(), folder, target_.c_str()) != 0) {
+            failed_ = LastError();
+        }
         if (failed_) {
-            ::unlink(Name().c_str());
+            ::unlinkat(folder, temporary_.c_str(), 0);
         }
         return failed_;
     }
@@ -200,7 +238,7 @@ public:
     void Abandon() override {
         if (fd_ >= 0) {
             ::close(std::exchange(fd_, -1));
-            ::unlink(Name().c_str());
+            ::unlinkat(folder_->Fd(), temporary_.c_str(), 0);
             if (!failed_) {
                 failed_ = std::make_error_code(std::errc::operation_canceled);
             }
@@ -209,8 +247,6 @@ public:
 
 private:
     static constexpr std::size_t kBuffer = std::size_t{64} << 10;
-
-    const fs::path& Name() const { return temporary_.empty() ? target_ : temporary_; }
 
     void Flush() {
         if (!buffer_.empty() && !failed_) {
@@ -225,109 +261,144 @@ private:
         }
     }
 
+    std::shared_ptr<const FolderHandle> folder_;
     int fd_;
-    fs::path target_;
-    fs::path temporary_;  // empty when the file was created under the target name
+    std::string temporary_;
+    std::string target_;
     bool flush_;
     std::string buffer_;
     std::error_code failed_;
 };
 
-// A locked temporary beside the name, with the mode (or owner and mode) the policy keeps.
-std::unique_ptr<WholeFile> StartTemporary(const fs::path& name, const WritePolicy& policy,
-                                          std::error_code& error) {
-    const fs::path folder = name.parent_path();
-    const std::string prefix = TemporaryPrefix(name);
-    if (policy.newName == WritePolicy::NewName::ThroughTemporary) {
-        RemoveStaleTemporaries(folder, prefix);
+class LocalFolder final : public Folder {
+public:
+    LocalFolder(fs::path path, int fd)
+        : path_(std::move(path)), handle_(std::make_shared<FolderHandle>(fd)) {}
+
+    const fs::path& Path() const override { return path_; }
+
+    PathInfo Info() override {
+        struct stat own {};
+        return ::fstat(handle_->Fd(), &own) == 0 ? InfoOf(own, nullptr) : PathInfo{};
     }
-    fs::path temporary;
-    const int fd = CreateTemporary(folder, prefix, temporary);
-    if (fd < 0) {
-        error = LastError();
-        return nullptr;
+
+    PathInfo Classify(const fs::path& name) override { return ClassifyAt(handle_->Fd(), name.c_str()); }
+
+    FileRead ReadFile(const fs::path& name, std::uint64_t cap) override {
+        return ReadRegular(::openat(handle_->Fd(), name.c_str(), kReadFlags),
+                           [cap](int fd, std::uint64_t size) { return ReadOpenFile(fd, size, cap); });
     }
-    if (policy.keep == WritePolicy::Keep::OwnerAndMode) {
-        error = TakeOwnerAndMode(fd, name);
-        if (error) {
-            ::close(fd);
-            ::unlink(temporary.c_str());
+
+    std::unique_ptr<WholeFile> StartFile(const fs::path& name, const WritePolicy& policy,
+                                         std::error_code& error) override {
+        if (!IsEntryName(name)) {
+            error = std::make_error_code(std::errc::invalid_argument);
             return nullptr;
         }
-    } else {
-        TakeMode(fd, name);
+        const int folder = handle_->Fd();
+        std::string temporary;
+        const int fd = CreateTemporaryAt(folder, temporary);
+        if (fd < 0) {
+            error = LastError();
+            return nullptr;
+        }
+        if (policy.keep == WritePolicy::Keep::OwnerAndMode) {
+            error = TakeOwnerAndMode(fd, folder, name.c_str());
+            if (error) {
+                ::close(fd);
+                ::unlinkat(folder, temporary.c_str(), 0);
+                return nullptr;
+            }
+        } else {
+            TakeMode(fd, folder, name.c_str());
+        }
+        return std::make_unique<LocalWholeFile>(handle_, fd, std::move(temporary), name.native(),
+                                                policy.flush);
     }
-    return std::make_unique<LocalWholeFile>(fd, name, std::move(temporary), policy.flush);
-}
+
+    std::error_code ListEntries(const std::function<void(const FolderEntry&)>& each) override {
+        const int listed = ::dup(handle_->Fd());
+        DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed);
+        if (entries == nullptr) {
+            const std::error_code error = LastError();
+            if (listed >= 0) {
+                ::close(listed);
+            }
+            return error;
+        }
+        ::rewinddir(entries);
+        errno = 0;
+        while (const dirent* entry = ::readdir(entries)) {
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..") {
+                each({path_ / entry->d_name, EntryKind(*entry)});
+            }
+            errno = 0;
+        }
+        const std::error_code error = errno != 0 ? LastError() : std::error_code();
+        ::closedir(entries);
+        return error;
+    }
+
+    void RemoveStaleTemporaries() override { RemoveStaleTemporariesAt(handle_->Fd()); }
+
+private:
+    // The kind the listing already knows, links followed; a further look only for links and for
+    // file systems that do not tell.
+    PathKind EntryKind(const dirent& entry) const {
+        switch (entry.d_type) {
+            case DT_REG:
+                return PathKind::Regular;
+            case DT_DIR:
+                return PathKind::Folder;
+            case DT_FIFO:
+                return PathKind::Fifo;
+            case DT_LNK:
+            case DT_UNKNOWN: {
+                struct stat target {};
+                return ::fstatat(handle_->Fd(), entry.d_name, &target, 0) == 0 ? KindOf(target.st_mode)
+                                                                               : PathKind::Missing;
+            }
+            default:
+                return PathKind::Other;
+        }
+    }
+
+    fs::path path_;
+    std::shared_ptr<const FolderHandle> handle_;
+};
 
 }  // namespace
 
 FileRead LocalDisk::ReadFile(const fs::path& path, std::uint64_t cap) {
-    return ReadRegular(path, [cap](int fd, std::uint64_t size) { return ReadOpenFile(fd, size, cap); });
+    return ReadRegular(::open(path.c_str(), kReadFlags),
+                       [cap](int fd, std::uint64_t size) { return ReadOpenFile(fd, size, cap); });
 }
 
 FileRead LocalDisk::ReadHead(const fs::path& path, std::uint64_t length, std::uint64_t cap) {
-    return ReadRegular(
-        path, [length, cap](int fd, std::uint64_t size) { return ReadOpenHead(fd, size, length, cap); });
+    return ReadRegular(::open(path.c_str(), kReadFlags), [length, cap](int fd, std::uint64_t size) {
+        return ReadOpenHead(fd, size, length, cap);
+    });
 }
 
-std::unique_ptr<WholeFile> LocalDisk::StartFileAt(const fs::path& name, const WritePolicy& policy,
-                                                  std::error_code& error) {
-    if (name.empty() || !name.has_filename()) {
-        error = std::make_error_code(std::errc::invalid_argument);
+std::unique_ptr<Folder> LocalDisk::OpenFolder(const fs::path& folder, std::error_code& error) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        error = LastError();
         return nullptr;
     }
-    // A new name costs no rename. An existing one is left alone until the new file is whole: a link
-    // of that name is then replaced, never followed, and a hard-linked file keeps its other names.
-    if (policy.newName == WritePolicy::NewName::InPlace) {
-        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            return std::make_unique<LocalWholeFile>(fd, name, fs::path(), policy.flush);
-        }
-        if (errno != EEXIST) {
-            error = LastError();
-            return nullptr;
-        }
-    }
-    return StartTemporary(name, policy, error);
+    return std::make_unique<LocalFolder>(folder, fd);
 }
 
 std::error_code LocalDisk::ListFolder(const fs::path& folder,
                                       const std::function<void(const FolderEntry&)>& each) {
     std::error_code error;
-    fs::directory_iterator entries(folder, error);
-    if (error) {
-        return error;
-    }
-    for (; !error && entries != fs::directory_iterator(); entries.increment(error)) {
-        each({entries->path(), KindOf(*entries)});
-    }
-    return error;
+    const std::unique_ptr<Folder> open = OpenFolder(folder, error);
+    return open ? open->ListEntries(each) : error;
 }
 
 PathInfo LocalDisk::Classify(const fs::path& path) {
-    PathInfo info;
-    struct stat own {};
-    if (::lstat(path.c_str(), &own) != 0) {
-        if (errno != ENOENT && errno != ENOTDIR) {
-            info.error = LastError();
-        }
-        return info;
-    }
-    info.isLink = S_ISLNK(own.st_mode);
-    struct stat target {};
-    if (info.isLink && ::stat(path.c_str(), &target) != 0) {
-        return info;  // a dangling link
-    }
-    const struct stat& file = info.isLink ? target : own;
-    info.kind = KindOf(file.st_mode);
-    info.linkCount = static_cast<std::uint64_t>(file.st_nlink);
-    info.size = static_cast<std::uint64_t>(file.st_size);
-    info.writable = (file.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
-    info.device = static_cast<std::uint64_t>(file.st_dev);
-    info.inode = static_cast<std::uint64_t>(file.st_ino);
-    info.modified = static_cast<std::int64_t>(file.st_mtime);
-    return info;
+    return ClassifyAt(AT_FDCWD, path.c_str());
 }
 
 std::error_code LocalDisk::CreateFolder(const fs::path& path) {

@@ -11,8 +11,7 @@ class LocalDisk final : public FileSystem {
 public:
     FileRead ReadFile(const std::filesystem::path& path, std::uint64_t cap) override;
     FileRead ReadHead(const std::filesystem::path& path, std::uint64_t length, std::uint64_t cap) override;
-    std::unique_ptr<WholeFile> StartFileAt(const std::filesystem::path& name, const WritePolicy& policy,
-                                           std::error_code& error) override;
+    std::unique_ptr<Folder> OpenFolder(const std::filesystem::path& folder, std::error_code& error) override;
     std::error_code ListFolder(const std::filesystem::path& folder,
                                const std::function<void(const FolderEntry&)>& each) override;
     PathInfo Classify(const std::filesystem::path& path) override;

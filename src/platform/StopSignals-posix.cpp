@@ -1,14 +1,17 @@
 // Ctrl-C and termination requests turned into a flag, over POSIX signal handlers.
 #include <csignal>
+#include <iterator>
 
 #include "platform/StopSignals.h"
 
 namespace tessivane::platform {
 namespace {
 
+// Ctrl-C, a termination request, the terminal hanging up and Ctrl-\ all ask the job to stop.
+constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
 volatile std::sig_atomic_t caught = 0;
-struct sigaction previousInterrupt {};
-struct sigaction previousTerminate {};
+struct sigaction previousActions[std::size(kStopSignals)]{};
 
 void Note(int signal) {
     caught = signal;
@@ -28,13 +31,15 @@ void Catch(int signal, struct sigaction& previous) {
 
 StopSignals::StopSignals() {
     caught = 0;
-    Catch(SIGINT, previousInterrupt);
-    Catch(SIGTERM, previousTerminate);
+    for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
+        Catch(kStopSignals[i], previousActions[i]);
+    }
 }
 
 StopSignals::~StopSignals() {
-    sigaction(SIGINT, &previousInterrupt, nullptr);
-    sigaction(SIGTERM, &previousTerminate, nullptr);
+    for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
+        sigaction(kStopSignals[i], &previousActions[i], nullptr);
+    }
 }
 
 int StopSignals::Caught() const {

@@ -5,8 +5,12 @@
 
 namespace tessivane::settings {
 
+int GenerationOptions::CurrentTab() const {
+    return std::clamp(templateIndex, 0, kTemplateCount - 1);
+}
+
 const std::string& GenerationOptions::CurrentTemplate() const {
-    return templates[static_cast<std::size_t>(std::clamp(templateIndex, 0, kTemplateCount - 1))];
+    return templates[static_cast<std::size_t>(CurrentTab())];
 }
 
 }  // namespace tessivane::settings

@@ -66,7 +66,9 @@ struct GenerationOptions {
     TESSIVANE_OPTIONS(TESSIVANE_OPTION_FIELD)
 #undef TESSIVANE_OPTION_FIELD
 
-    /// The template of the current tab; an index outside 0..4 takes the nearest tab.
+    /// The current tab, 0..4: an index outside takes the nearest tab.
+    int CurrentTab() const;
+    /// The template of the current tab.
     const std::string& CurrentTemplate() const;
 };
 

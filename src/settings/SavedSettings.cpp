@@ -94,22 +94,26 @@ GenerationOptions DesignedOptions() {
     return options;
 }
 
-std::error_code LoadSettings(SettingsStore& store, const std::filesystem::path& folder,
-                             GenerationOptions& options) {
+SettingsLoad LoadSettings(SettingsStore& store, const std::filesystem::path& folder,
+                          GenerationOptions& options) {
     store.SetSection(kSection);
-    for (int i = 0; i < kTemplateCount; ++i) {
-        auto& text = options.templates[static_cast<std::size_t>(i)];
-        text = LoadTemplateFile(TemplateFilePath(folder, i + 1), text, store.Files());
+    SettingsLoad load;
+    for (std::size_t i = 0; i < kTemplateCount; ++i) {
+        std::string& text = options.templates[i];
+        LoadedTemplate loaded =
+            LoadTemplate(TemplateFilePath(folder, static_cast<int>(i) + 1), text, store.Files());
+        text = std::move(loaded.text);
+        load.templates[i] = loaded.load;
     }
     // One read of the file serves every key; the loads write nothing, so the commit stores nothing.
-    const std::error_code cause = store.BeginUpdate();
+    load.settingsFile = store.BeginUpdate();
     for (const OptionRow& row : kOptionRows) {
         if (row.IsSaved()) {
             Load(store, row, options);
         }
     }
     store.CommitUpdate();
-    return cause;
+    return load;
 }
 
 bool SaveSettings(SettingsStore& store, const std::filesystem::path& folder,

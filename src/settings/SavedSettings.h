@@ -1,6 +1,7 @@
 // The window's saved options and templates: loading, saving, overriding one key.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
@@ -15,11 +16,17 @@ namespace tessivane::settings {
 /// The window as designed: every option at its initial value, templates 1 and 2 filled.
 GenerationOptions DesignedOptions();
 
+/// What loading a settings folder found.
+struct SettingsLoad {
+    std::error_code settingsFile;  // the settings file is there but could not be read
+    std::array<FileLoad, kTemplateCount> templates;
+};
+
 /// Reads the templates of the folder and the section's fifteen keys into options, the settings
 /// file once for all keys; what is missing keeps the value options already holds. Values are
-/// clamped as the controls would. The cause when the settings file is there but cannot be read.
-std::error_code LoadSettings(SettingsStore& store, const std::filesystem::path& folder,
-                             GenerationOptions& options);
+/// clamped as the controls would.
+SettingsLoad LoadSettings(SettingsStore& store, const std::filesystem::path& folder,
+                          GenerationOptions& options);
 
 /// Writes the five template files and the fifteen keys; false when any write failed. Each
 /// file is replaced whole, so a save that dies midway leaves the old file or the new one.

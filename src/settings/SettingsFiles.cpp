@@ -37,8 +37,28 @@ std::filesystem::path DefaultSettingsFolder(platform::FileSystem& files) {
 
 std::string LoadTemplateFile(const std::filesystem::path& path, const std::string& current,
                              platform::FileSystem& files) {
-    const platform::FileRead read = files.ReadFile(path, platform::kReadCap);
-    return read.bytes.empty() ? current : platform::BytesToText(read.bytes);
+    return LoadTemplate(path, current, files).text;
+}
+
+LoadedTemplate LoadTemplate(const std::filesystem::path& path, const std::string& current,
+                            platform::FileSystem& files) {
+    platform::FileRead read = files.ReadFile(path, platform::kReadCap);
+    if (!read.Ok()) {
+        return {current, {read.Missing() ? std::error_code() : read.error, read.Missing()}};
+    }
+    if (read.bytes.empty()) {
+        return {current, {}};
+    }
+    const bool whole = read.bytes.find('\0') == std::string::npos;
+    return {platform::BytesToText(std::move(read.bytes)), {{}, whole}};
+}
+
+std::vector<std::filesystem::path> SettingsFilesIn(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files = {SettingsFilePath(folder)};
+    for (int number = 1; number <= kTemplateCount; ++number) {
+        files.push_back(TemplateFilePath(folder, number));
+    }
+    return files;
 }
 
 bool WriteFileText(const std::filesystem::path& path, std::string_view value, bool append,

@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "platform/FileSystem.h"
 #include "platform/GbkText.h"
+#include "settings/OptionTable.h"
 
 namespace tessivane::settings {
 
@@ -24,9 +27,27 @@ std::filesystem::path TemplateFilePath(const std::filesystem::path& folder, int 
 /// (a failure shows up as failed saves).
 std::filesystem::path DefaultSettingsFolder(platform::FileSystem& files);
 
+/// How a template file was read.
+struct FileLoad {
+    std::error_code error;  // it is there and could not be read; a missing file is no error
+    bool whole = true;  // what was taken is all of it: not for an unreadable file or one cut at a zero byte
+};
+
+/// A template's text and how its file was read.
+struct LoadedTemplate {
+    std::string text;
+    FileLoad load;
+};
+
 /// The file's text up to its first zero byte, or current when the file is missing or empty.
 std::string LoadTemplateFile(const std::filesystem::path& path, const std::string& current,
                              platform::FileSystem& files);
+/// The same, telling whether the file was read and taken whole.
+LoadedTemplate LoadTemplate(const std::filesystem::path& path, const std::string& current,
+                            platform::FileSystem& files);
+
+/// The settings file and the five template files of the folder.
+std::vector<std::filesystem::path> SettingsFilesIn(const std::filesystem::path& folder);
 
 /// Writes value (append: after the file's present bytes); false when it could not be written.
 /// The file is replaced whole, so a write that dies midway leaves the old file; a read-only file

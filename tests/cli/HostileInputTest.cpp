@@ -594,7 +594,9 @@ TEST_F(HostileInputTest, AnOutputFolderThatHoldsASourceIsRefusedAndNothingWritte
 }
 
 // A pipe, a device, a folder or a file over the read cap in place of a settings or template file
-// never blocks: a template falls back to the window's own, the settings file cannot be read.
+// never blocks. The settings file and the template in use that cannot be read stop the run before
+// anything is written: pages made from the built-in template would replace a good site. Another
+// template is not read by the run.
 TEST_F(HostileInputTest, SettingsAndTemplatesThatAreNoFilesNeverBlock) {
     const struct {
         const char* what;
@@ -602,10 +604,16 @@ TEST_F(HostileInputTest, SettingsAndTemplatesThatAreNoFilesNeverBlock) {
         std::function<void(const fs::path&)> make;
         int exitCode;
     } cases[] = {
-        {"a pipe as the template in use", "模板1", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, 0},
+        {"a pipe as the template in use", "模板1", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, 2},
         {"a device as the template in use", "模板1",
-         [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, 0},
-        {"a folder as the template in use", "模板1", [](const fs::path& p) { fs::create_directory(p); }, 0},
+         [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, 2},
+        {"a folder as the template in use", "模板1", [](const fs::path& p) { fs::create_directory(p); }, 2},
+        {"2 GB as the template in use", "模板1",
+         [](const fs::path& p) {
+             tessivane::testing::WriteBytes(p, "x");
+             fs::resize_file(p, std::uintmax_t{2} << 30);
+         },
+         2},
         {"100 GB as another template", "模板3",
          [](const fs::path& p) {
              tessivane::testing::WriteBytes(p, "x");
@@ -636,6 +644,7 @@ TEST_F(HostileInputTest, SettingsAndTemplatesThatAreNoFilesNeverBlock) {
             EXPECT_EQ(Pages().size(), 1u) << c.what;
         } else {
             EXPECT_NE(run.err.find("cannot read"), std::string::npos) << c.what << "\n" << run.err;
+            EXPECT_FALSE(fs::exists(site_)) << c.what;
         }
         fs::remove_all(file);
     }

@@ -51,7 +51,7 @@ public:
         writeFaults_.clear();
         pipes_.clear();
     }
-    /// Every name a whole file was started for, in order.
+    /// Every name a whole file was started for, in order, as its folder and entry.
     std::vector<std::filesystem::path> Written() {
         const std::lock_guard lock(mutex_);
         return written_;
@@ -81,23 +81,13 @@ public:
         return disk_.ReadHead(path, length, cap);
     }
 
-    std::unique_ptr<platform::WholeFile> StartFileAt(const std::filesystem::path& name,
-                                                     const platform::WritePolicy& policy,
-                                                     std::error_code& error) override {
-        {
-            const std::lock_guard lock(mutex_);
-            written_.push_back(name);
-            const auto fault = writeFaults_.find(name);
-            if (fault != writeFaults_.end()) {
-                error = fault->second;
-                return nullptr;
-            }
-        }
-        std::unique_ptr<platform::WholeFile> file = disk_.StartFileAt(name, policy, error);
-        if (!file) {
+    std::unique_ptr<platform::Folder> OpenFolder(const std::filesystem::path& folder,
+                                                 std::error_code& error) override {
+        std::unique_ptr<platform::Folder> open = disk_.OpenFolder(folder, error);
+        if (!open) {
             return nullptr;
         }
-        return std::make_unique<CountedFile>(*this, std::move(file));
+        return std::make_unique<FaultyFolder>(*this, std::move(open));
     }
 
     std::error_code ListFolder(const std::filesystem::path& folder,
@@ -143,6 +133,13 @@ private:
         return fits;
     }
 
+    std::optional<std::error_code> WriteFault(const std::filesystem::path& path) {
+        const std::lock_guard lock(mutex_);
+        written_.push_back(path);
+        const auto fault = writeFaults_.find(path);
+        return fault == writeFaults_.end() ? std::nullopt : std::optional(fault->second);
+    }
+
     // The new file is what fills up: the name keeps what it held.
     class CountedFile final : public platform::WholeFile {
     public:
@@ -172,6 +169,45 @@ private:
         FaultyDisk& disk_;
         std::unique_ptr<platform::WholeFile> file_;
         std::error_code failed_;
+    };
+
+    // The real folder, with the disk's faults on its entries.
+    class FaultyFolder final : public platform::Folder {
+    public:
+        FaultyFolder(FaultyDisk& disk, std::unique_ptr<platform::Folder> folder)
+            : disk_(disk), folder_(std::move(folder)) {}
+        const std::filesystem::path& Path() const override { return folder_->Path(); }
+        platform::PathInfo Info() override { return folder_->Info(); }
+        platform::PathInfo Classify(const std::filesystem::path& name) override {
+            return folder_->Classify(name);
+        }
+        platform::FileRead ReadFile(const std::filesystem::path& name, std::uint64_t cap) override {
+            if (const std::optional<std::error_code> cause = disk_.ReadFault(Path() / name)) {
+                return platform::FileRead::Failure(*cause);
+            }
+            return folder_->ReadFile(name, cap);
+        }
+        std::unique_ptr<platform::WholeFile> StartFile(const std::filesystem::path& name,
+                                                       const platform::WritePolicy& policy,
+                                                       std::error_code& error) override {
+            if (const std::optional<std::error_code> cause = disk_.WriteFault(Path() / name)) {
+                error = *cause;
+                return nullptr;
+            }
+            std::unique_ptr<platform::WholeFile> file = folder_->StartFile(name, policy, error);
+            if (!file) {
+                return nullptr;
+            }
+            return std::make_unique<CountedFile>(disk_, std::move(file));
+        }
+        std::error_code ListEntries(const std::function<void(const platform::FolderEntry&)>& each) override {
+            return folder_->ListEntries(each);
+        }
+        void RemoveStaleTemporaries() override { folder_->RemoveStaleTemporaries(); }
+
+    private:
+        FaultyDisk& disk_;
+        std::unique_ptr<platform::Folder> folder_;
     };
 
     platform::LocalDisk disk_;

@@ -182,12 +182,12 @@ TEST_F(SavedSettingsTest, FilesOfOtherToolsLoadEveryOptionAndASaveKeepsThem) {
             }
             Write(SettingsFilePath(folder_).filename(), file);
             GenerationOptions loaded = DesignedOptions();
-            ASSERT_FALSE(LoadSettings(store_, folder_, loaded)) << what;
+            ASSERT_FALSE(LoadSettings(store_, folder_, loaded).settingsFile) << what;
             check(loaded, what);
 
             ASSERT_TRUE(SaveSettings(store_, folder_, loaded)) << what;
             GenerationOptions reloaded = DesignedOptions();
-            ASSERT_FALSE(LoadSettings(store_, folder_, reloaded)) << what;
+            ASSERT_FALSE(LoadSettings(store_, folder_, reloaded).settingsFile) << what;
             check(reloaded, what + ", saved and loaded again");
         }
     }
@@ -197,7 +197,7 @@ TEST_F(SavedSettingsTest, AnUnreadableSettingsFileKeepsTheValuesAndSaysSo) {
     std::filesystem::create_directory(SettingsFilePath(folder_));
     GenerationOptions options = DesignedOptions();
     options.pageSize = "7";
-    EXPECT_EQ(LoadSettings(store_, folder_, options), std::errc::is_a_directory);
+    EXPECT_EQ(LoadSettings(store_, folder_, options).settingsFile, std::errc::is_a_directory);
     EXPECT_EQ(options.pageSize, "7");
     EXPECT_FALSE(SaveSettings(store_, folder_, options));
     EXPECT_TRUE(std::filesystem::is_directory(SettingsFilePath(folder_)));

@@ -2,8 +2,8 @@
 // and mode or the umask's, and without a temporary file left behind by a save that was killed.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -142,28 +142,34 @@ TEST_F(SettingsFileSavingTest, ANewFileFollowsTheUmask) {
     }
 }
 
-TEST_F(SettingsFileSavingTest, TemporariesOfAKilledSaveGoWithTheNextSaveAndThoseInUseStay) {
-    const std::string ini = Ini().filename().string();
-    const std::string first = Template().filename().string();
-    const fs::path stale[] = {settings_ / ("." + ini + ".AbC123"), settings_ / ("." + first + ".zz9ZZ9")};
+// Only the program's own temporaries go, and only those whose process is gone: a person's
+// ".程序配置.ini.backup" never does.
+TEST_F(SettingsFileSavingTest, TemporariesOfAKilledSaveGoWithTheNextSaveAndOthersStay) {
+    const pid_t gone = fork();
+    if (gone == 0) {
+        _exit(0);
+    }
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string dead = std::to_string(gone);
+    const fs::path stale[] = {settings_ / (".tessivane-" + dead + "-abcdefghij12.tmp"),
+                              settings_ / (".tessivane-" + dead + "-000000000000.tmp")};
     const fs::path others[] = {
-        settings_ / ("." + ini + ".Locked"),    // a save in progress holds it locked
-        settings_ / ("." + ini + ".toolong7"),  // not a name a save gives
-        settings_ / (ini + ".AbC123"),
-        settings_ / ".other.ini.AbC123",
+        settings_ / (".tessivane-" + std::to_string(::getpid()) + "-abcdefghij12.tmp"),  // this process's
+        settings_ / ".tessivane-1-abcdefghij12.tmp",                                     // a live process's
+        settings_ / (".tessivane-" + dead + "-short.tmp"),
+        settings_ / (".tessivane-" + dead + "-ABCDEFGHIJ12.tmp"),
+        settings_ / ("tessivane-" + dead + "-abcdefghij12.tmp"),
+        settings_ / ("." + Ini().filename().string() + ".backup"),
+        settings_ / ("." + Template().filename().string() + ".before"),
     };
     for (const fs::path& name : stale) {
         tessivane::testing::WriteBytes(name, "half a save");
     }
     for (const fs::path& name : others) {
-        tessivane::testing::WriteBytes(name, "not mine");
+        tessivane::testing::WriteBytes(name, "not to be touched");
     }
-    const int inUse = ::open(others[0].c_str(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(inUse, 0);
-    ASSERT_EQ(::flock(inUse, LOCK_EX | LOCK_NB), 0);
-
     ASSERT_TRUE(Save());
-    ::close(inUse);
     for (const fs::path& name : stale) {
         EXPECT_FALSE(fs::exists(name)) << name;
     }
