@@ -12,7 +12,9 @@ void CreateAppObjects(AppObjects& objects, platform::FileSystem& files,
     objects.regex = std::make_unique<pattern::RegexObject>();
     objects.regex->CreateComponent();
     objects.settingsFolder = settingsFolder;
-    objects.store->BindFile(settings::SettingsFilePath(settingsFolder));
+    if (!settingsFolder.empty()) {
+        objects.store->BindFile(settings::SettingsFilePath(settingsFolder));
+    }
     objects.stopRequested = false;
 }
 

@@ -14,7 +14,7 @@ struct AppObjects {
     platform::FileSystem* files = nullptr;  // the disk main made, which everything reaches it through
     std::unique_ptr<settings::SettingsStore> store;  // bound to the settings file of settingsFolder
     std::unique_ptr<pattern::RegexObject> regex;
-    std::filesystem::path settingsFolder;  // holds 程序配置.ini and the five template files
+    std::filesystem::path settingsFolder;  // holds 程序配置.ini and the five template files; empty: none
     bool stopRequested = false;            // raised by a second press of a busy import button
 };
 

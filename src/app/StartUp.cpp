@@ -31,7 +31,9 @@ int StartUp(int argc, char** argv) {
     InstallChineseQtTexts();
     platform::LocalDisk disk;
     AppObjects objects;
-    CreateAppObjects(objects, disk, settings::DefaultSettingsFolder(disk));
+    // Without a settings folder of this user's own, the window starts from its designed values and
+    // saves nothing.
+    CreateAppObjects(objects, disk, settings::DefaultSettingsFolder(disk).value_or(std::filesystem::path()));
     const ShutDownAtEnd shutDown(objects);
     QtDialogs dialogs;
     MainWindow window(objects, dialogs);

@@ -33,17 +33,32 @@ bool ApplyOverrides(const CliArguments& args, settings::GenerationOptions& optio
     return true;
 }
 
+// The folder named, or the window's; without one of this user's own the initial values serve.
+fs::path SettingsFolder(const CliArguments& args, platform::FileSystem& files, std::ostream& err) {
+    if (args.configDir) {
+        return platform::Utf8ToPath(*args.configDir);
+    }
+    std::optional<fs::path> folder = settings::DefaultSettingsFolder(files);
+    if (!folder) {
+        err << "tessivane-cli: warning: no settings folder of this user's own (the program's, or "
+               "~/.config/tessivane, that no other user can write); running on the initial values\n";
+        return {};
+    }
+    return *folder;
+}
+
 }  // namespace
 
 std::optional<CliSettings> LoadOptions(const CliArguments& args, platform::FileSystem& files,
                                        std::ostream& err) {
-    const fs::path folder =
-        args.configDir ? platform::Utf8ToPath(*args.configDir) : settings::DefaultSettingsFolder(files);
+    const fs::path folder = SettingsFolder(args, files, err);
     if (!CheckFolder(files, folder, args.configDir.has_value(), err)) {
         return std::nullopt;
     }
     settings::SettingsStore store(files);
-    store.BindFile(settings::SettingsFilePath(folder));
+    if (!folder.empty()) {
+        store.BindFile(settings::SettingsFilePath(folder));
+    }
     settings::GenerationOptions options = settings::DesignedOptions();
     // A missing file keeps the window's initial values; one that is there must be readable.
     const settings::SettingsLoad load = settings::LoadSettings(store, folder, options);

@@ -2,6 +2,7 @@
 #include "engine/ArticleReader.h"
 
 #include <cstdint>
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -137,12 +138,18 @@ std::string ArticleReader::Decode(Step& step, Encoding encoding, bool keep) {
     }
     platform::FileRead read = files_.ReadFile(step.path, platform::kReadCap);
     step.readError = read.error;
-    std::string text = DecodeBody(std::move(read.bytes), encoding);
-    // Only a text that was read is kept: the page's own read must learn that a file could not be.
-    if (memo_ != nullptr && keep && !step.readError && text.size() <= ArticleMemo::kLongestKeptText) {
-        memo_->KeepText(step.index, encoding, text);
+    // A text too large for the memory left counts as a source that cannot be read.
+    try {
+        std::string text = DecodeBody(std::move(read.bytes), encoding);
+        // Only a text that was read is kept: the page's own read must learn that a file could not be.
+        if (memo_ != nullptr && keep && !step.readError && text.size() <= ArticleMemo::kLongestKeptText) {
+            memo_->KeepText(step.index, encoding, text);
+        }
+        return text;
+    } catch (const std::bad_alloc&) {
+        step.readError = std::make_error_code(std::errc::not_enough_memory);
+        return {};
     }
-    return text;
 }
 
 // Reads titleSource, and dropFirstLine for a first-line title.

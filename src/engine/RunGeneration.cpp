@@ -6,6 +6,7 @@
 #include <climits>
 #include <map>
 #include <memory>
+#include <new>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -155,16 +156,27 @@ private:
             drawsPerArticle_, count_, picker_, [this](int i) { return Read(i, Need::TitleAndName); }, pump_,
             [this](const std::vector<int>& drawn) { PrefetchKnown(drawn); });
         pump_();
-        // Cut before the random slots hand events over: a cut option changed then waits for the next page.
-        const std::string body = CutBody(std::move(current.body));
-        std::string page = FillOwnAndNeighbourSlots(current, previous, next);
-        FillRandomSlots(page, picks, pump_);
-        page = text::Substitute(page, kBody, body, -1, true);
-        WritePage(current.fileName, std::move(page));
+        MakePage(current, previous, next, picks);
         host_.ShowProgress(article, count_, ProgressTitle(article, current.title));
         // Read per article: switching the index off or on during the run takes effect here.
         index_->AddEntry(article, current.fileName, current.title, options_.writeIndex());
         pump_();
+    }
+
+    // A page too large for the memory left fails alone; the run goes on with the next.
+    void MakePage(ArticleInfo& current, const Neighbour& previous, const Neighbour& next,
+                  const RandomPicks& picks) {
+        try {
+            // Cut before the random slots hand events over: a cut option changed then waits for the next
+            // page.
+            const std::string body = CutBody(std::move(current.body));
+            std::string page = FillOwnAndNeighbourSlots(current, previous, next);
+            FillRandomSlots(page, picks, pump_);
+            page = text::Substitute(page, kBody, body, -1, true);
+            WritePage(current.fileName, std::move(page));
+        } catch (const std::bad_alloc&) {
+            FailPage(current.fileName, std::make_error_code(std::errc::not_enough_memory));
+        }
     }
 
     void End() {
@@ -263,17 +275,26 @@ private:
         std::filesystem::path entry = platform::GbkToPath(fileName);
         const auto kept = keptNames_.find(entry);
         if (!writer_) {
-            failedWithoutFolder_.push_back({fileName, result_.folderError});
+            FailPage(fileName, result_.folderError);
         } else if (!platform::IsEntryName(entry)) {
-            writer_->Refuse(fileName, PageRefusal::LeadsOutOfFolder);
+            FailPage(fileName, PageRefusal::LeadsOutOfFolder);
         } else if (kept != keptNames_.end()) {
-            writer_->Refuse(fileName, kept->second);
+            FailPage(fileName, kept->second);
         } else {
             writer_->Write(std::move(entry), std::move(page), fileName);
         }
         // A page named like an index page may meet the index pages, which are written here and now.
         if (AvoidIndexPageName(fileName, indexPages_) != fileName) {
             CollectWrittenPages();
+        }
+    }
+
+    // Counted as not written, in its place among the pages.
+    void FailPage(const std::string& fileName, std::error_code cause) {
+        if (writer_) {
+            writer_->Refuse(fileName, cause);
+        } else {
+            failedWithoutFolder_.push_back({fileName, cause});
         }
     }
 

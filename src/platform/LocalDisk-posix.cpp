@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "platform/LocalDisk.h"
@@ -102,7 +103,12 @@ FileRead ReadRegular(int fd, Read read) {
     } else if (!S_ISREG(info.st_mode)) {
         result.error = FileError::NotRegular;
     } else {
-        result = read(fd, static_cast<std::uint64_t>(info.st_size));
+        // A file that cannot be held counts as one that cannot be read.
+        try {
+            result = read(fd, static_cast<std::uint64_t>(info.st_size));
+        } catch (const std::bad_alloc&) {
+            result.error = std::make_error_code(std::errc::not_enough_memory);
+        }
     }
     ::close(fd);
     return result;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 
 namespace tessivane::platform {
 
@@ -11,9 +12,16 @@ std::filesystem::path ProgramFile();
 /// The folder that holds the running executable.
 std::filesystem::path ProgramFolder();
 
-/// The per-user configuration folder for this program ($XDG_CONFIG_HOME/tessivane, or
-/// ~/.config/tessivane).
-std::filesystem::path UserConfigFolder();
+/// The per-user configuration folder for this program: $XDG_CONFIG_HOME/tessivane, or
+/// ~/.config/tessivane, the home folder taken from HOME or, where HOME is not set (a service, env
+/// -i), from the user database. Nothing when no home folder is known.
+std::optional<std::filesystem::path> UserConfigFolder();
+
+/// Whether no other user can change what the folder holds: it and every folder above it belong to
+/// this user or the superuser and let no one else write, but for a sticky folder (/tmp), whose
+/// entries only their owners can move. Settings from a folder that another user can write would
+/// let that user fill the pages.
+bool IsPrivateFolder(const std::filesystem::path& folder);
 
 /// True when a file can be created in the folder.
 bool FolderIsWritable(const std::filesystem::path& folder);

@@ -98,6 +98,10 @@ SettingsLoad LoadSettings(SettingsStore& store, const std::filesystem::path& fol
                           GenerationOptions& options) {
     store.SetSection(kSection);
     SettingsLoad load;
+    // Without a settings folder, the designed values stay: nothing is read from the current folder.
+    if (folder.empty()) {
+        return load;
+    }
     for (std::size_t i = 0; i < kTemplateCount; ++i) {
         std::string& text = options.templates[i];
         LoadedTemplate loaded =
@@ -118,6 +122,10 @@ SettingsLoad LoadSettings(SettingsStore& store, const std::filesystem::path& fol
 
 bool SaveSettings(SettingsStore& store, const std::filesystem::path& folder,
                   const GenerationOptions& options) {
+    // Without a settings folder nothing is saved, least of all into the current folder.
+    if (folder.empty()) {
+        return false;
+    }
     store.SetSection(kSection);
     bool allWritten = true;
     for (int i = 0; i < kTemplateCount; ++i) {

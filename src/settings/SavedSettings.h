@@ -24,12 +24,13 @@ struct SettingsLoad {
 
 /// Reads the templates of the folder and the section's fifteen keys into options, the settings
 /// file once for all keys; what is missing keeps the value options already holds. Values are
-/// clamped as the controls would.
+/// clamped as the controls would. An empty folder (no settings folder) reads nothing.
 SettingsLoad LoadSettings(SettingsStore& store, const std::filesystem::path& folder,
                           GenerationOptions& options);
 
 /// Writes the five template files and the fifteen keys; false when any write failed. Each
-/// file is replaced whole, so a save that dies midway leaves the old file or the new one.
+/// file is replaced whole, so a save that dies midway leaves the old file or the new one. An empty
+/// folder (no settings folder) writes nothing and gives false.
 bool SaveSettings(SettingsStore& store, const std::filesystem::path& folder,
                   const GenerationOptions& options);
 

@@ -24,14 +24,21 @@ std::filesystem::path TemplateFilePath(const std::filesystem::path& folder, int 
                                          std::u8string(digits.begin(), digits.end()));
 }
 
-std::filesystem::path DefaultSettingsFolder(platform::FileSystem& files) {
+std::optional<std::filesystem::path> DefaultSettingsFolder(platform::FileSystem& files) {
     std::filesystem::path programFolder = platform::ProgramFolder();
     // Installed in /usr/bin the settings stay per user, even for the superuser, who could write there.
-    if (platform::FolderIsWritable(programFolder) && !platform::IsSystemFolder(programFolder)) {
+    if (platform::FolderIsWritable(programFolder) && !platform::IsSystemFolder(programFolder) &&
+        platform::IsPrivateFolder(programFolder)) {
         return programFolder;
     }
-    std::filesystem::path userFolder = platform::UserConfigFolder();
-    text::CreateFolderChain(userFolder / "", files);
+    const std::optional<std::filesystem::path> userFolder = platform::UserConfigFolder();
+    if (!userFolder) {
+        return std::nullopt;
+    }
+    text::CreateFolderChain(*userFolder / "", files);
+    if (!platform::IsPrivateFolder(*userFolder)) {
+        return std::nullopt;
+    }
     return userFolder;
 }
 
@@ -54,6 +61,9 @@ LoadedTemplate LoadTemplate(const std::filesystem::path& path, const std::string
 }
 
 std::vector<std::filesystem::path> SettingsFilesIn(const std::filesystem::path& folder) {
+    if (folder.empty()) {
+        return {};
+    }
     std::vector<std::filesystem::path> files = {SettingsFilePath(folder)};
     for (int number = 1; number <= kTemplateCount; ++number) {
         files.push_back(TemplateFilePath(folder, number));

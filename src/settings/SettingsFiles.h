@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -22,10 +23,11 @@ std::filesystem::path SettingsFilePath(const std::filesystem::path& folder);
 /// 模板1..模板5 in the folder.
 std::filesystem::path TemplateFilePath(const std::filesystem::path& folder, int number);
 
-/// The folder the settings live in: the program's own folder when it can be written and is not
-/// a system folder (/usr/bin), otherwise the per-user configuration folder, created when missing
-/// (a failure shows up as failed saves).
-std::filesystem::path DefaultSettingsFolder(platform::FileSystem& files);
+/// The folder the settings live in: the program's own folder when it can be written, is not a
+/// system folder (/usr/bin) and no other user can write it, otherwise the per-user configuration
+/// folder, created when missing. Nothing when neither is of this user alone: settings that another
+/// user can plant would fill the pages.
+std::optional<std::filesystem::path> DefaultSettingsFolder(platform::FileSystem& files);
 
 /// How a template file was read.
 struct FileLoad {
@@ -46,7 +48,7 @@ std::string LoadTemplateFile(const std::filesystem::path& path, const std::strin
 LoadedTemplate LoadTemplate(const std::filesystem::path& path, const std::string& current,
                             platform::FileSystem& files);
 
-/// The settings file and the five template files of the folder.
+/// The settings file and the five template files of the folder; none without a folder.
 std::vector<std::filesystem::path> SettingsFilesIn(const std::filesystem::path& folder);
 
 /// Writes value (append: after the file's present bytes); false when it could not be written.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <streambuf>
 
 #include "cli/CliRun.h"
 #include "fakes/FaultyDisk.h"
@@ -366,7 +367,7 @@ TEST_F(CliRunTest, RelativePathsWithTheCurrentFolderGoneAreRefused) {
 
 // Ctrl-C or a termination request stops the run as the window's stop does; the status tells which.
 TEST_F(CliRunTest, ASignalStopsTheRunAndSetsTheStatus) {
-    for (const int signal : {SIGINT, SIGTERM}) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         SCOPED_TRACE(signal);
         const fs::path site = root_ / ("site" + std::to_string(signal));
         const platform::StopSignals signals;
@@ -456,6 +457,100 @@ TEST_F(CliRunTest, SitemapFailuresAndRefusals) {
     EXPECT_EQ(page.exitCode, 1);
     EXPECT_NE(page.err.find("would replace the page sitemap.xml"), std::string::npos) << page.err;
     EXPECT_EQ(tessivane::testing::ReadBytes(site / "sitemap.xml").find("<urlset"), std::string::npos);
+}
+
+// Pages made from the built-in template would replace a good site: a template in use that is there
+// but cannot be read stops the run before anything is written.
+TEST_F(CliRunTest, ATemplateInUseThatCannotBeReadStopsTheRun) {
+    const fs::path site = root_ / "site";
+    const fs::path template2 = root_ / "config" / platform::GbkToUtf8(G("模板2"));
+    disk_.FailReads(template2, std::make_error_code(std::errc::permission_denied));
+    const Outcome run = Run({"--output", site.string(), Src("A.txt")});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err,
+              "tessivane-cli: cannot read the template 2 (" + template2.string() + "): Permission denied\n");
+    EXPECT_FALSE(fs::exists(site));
+    // Another template is not the run's business.
+    EXPECT_EQ(Run({"--template", "3", "--output", site.string(), Src("A.txt")}).exitCode, 0);
+}
+
+// A stream whose every write fails, as standard output does on a full disk or a closed pipe.
+class FailingBuffer final : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_F(CliRunTest, OutputThatCannotBeWrittenIsNamedAndFailsTheStatus) {
+    const struct {
+        std::error_code cause;
+        int exitCode;
+        std::string err;
+    } cases[] = {
+        {std::make_error_code(std::errc::no_space_on_device), 1,
+         "tessivane-cli: cannot write to standard output: No space left on device\n"},
+        {std::make_error_code(std::errc::bad_file_descriptor), 1,
+         "tessivane-cli: cannot write to standard output: Bad file descriptor\n"},
+        {std::make_error_code(std::errc::broken_pipe), 141, ""},  // the reader is gone: quietly
+    };
+    for (const auto& c : cases) {
+        FailingBuffer buffer;
+        std::ostream out(&buffer);
+        std::ostringstream err;
+        const CliWorld world{out, err, disk_, nullptr, false, [&c] { return c.cause; }};
+        for (const bool titles : {true, false}) {
+            std::vector<std::string> args = {"tessivane-cli", "-q",
+                                             "--config-dir",  (root_ / "config").string(),
+                                             "--output",      (root_ / "site").string(),
+                                             Src("A.txt")};
+            if (titles) {
+                args.push_back("--titles");
+            }
+            err.str("");
+            EXPECT_EQ(RunCli(args, world), c.exitCode) << c.cause.message();
+            EXPECT_EQ(err.str(), c.err) << c.cause.message();
+        }
+    }
+}
+
+// --titles names what a run would name, and its status says so as a run's would.
+TEST_F(CliRunTest, TitlesNameWhatARunWouldName) {
+    Write("src/A.htm", G("又一甲篇"));
+    const Outcome run =
+        Run({"--titles", "--set", "生成文件的扩展名：=真", Src("A.txt"), Src("gone.txt"), Src("A.htm")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "tessivane-cli: cannot read " + Src("gone.txt") +
+                           ": No such file or directory; its page has an empty body\n"
+                           "tessivane-cli: warning: " +
+                           Src("A.htm") + " and " + Src("A.txt") +
+                           " both make the page A.htm; the later one is kept\n");
+    EXPECT_EQ(run.out, "A.htm\t甲篇\ngone.htm\t\nA.htm\t又一甲篇\n");
+}
+
+// The settings folder in use as the output folder, with sources named like its files: refused.
+TEST_F(CliRunTest, AnOutputFolderHoldingTheSettingsInUseIsRefused) {
+    const std::string ini = platform::GbkToUtf8(G("程序配置.ini"));
+    const std::string template1 = platform::GbkToUtf8(G("模板1"));
+    Write("src/" + ini, "not settings");
+    Write("src/" + template1, "not a template");
+    const std::string before = tessivane::testing::ReadBytes(root_ / "config" / ini);
+    const Outcome run = Run({"--output", (root_ / "config").string(), Src(ini), Src(template1)});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find("the output folder holds the settings in use"), std::string::npos) << run.err;
+    EXPECT_EQ(tessivane::testing::ReadBytes(root_ / "config" / ini), before);
+    EXPECT_FALSE(fs::exists(root_ / "config" / template1));
+}
+
+// An output path of 40,000 levels is refused at once, with its cause; nothing grows with its depth.
+TEST_F(CliRunTest, AVeryDeepOutputFolderFailsAtOnceWithItsCause) {
+    std::string deep = (root_ / "deep").string();
+    for (int level = 0; level < 40000; ++level) {
+        deep += "/a";
+    }
+    const Outcome run = Run({"--output", deep, Src("A.txt")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(": File name too long; no page could be written"), std::string::npos)
+        << run.err.substr(run.err.size() - std::min<std::size_t>(run.err.size(), 200));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Hostile sources, names, output folders and settings, end to end through the command line.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -376,6 +378,56 @@ TEST_F(HostileInputTest, AHugeArticleGetsItsWholePageAndItsNeighboursItsTitle) {
     EXPECT_EQ(big.substr(big.size() - 4), G("结尾"));
     fs::remove(root_ / "src" / "big.txt");
     fs::remove(site_ / "big.txt");
+}
+
+// The memory this process has mapped, in bytes.
+std::uint64_t MappedBytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmSize:", 0) == 0) {
+            return std::stoull(line.substr(7)) * 1024;
+        }
+    }
+    return 0;
+}
+
+// Under too little memory for a huge article, that article's page fails with its cause; no
+// allocation failure escapes the run, and the other pages and the index page are written.
+TEST_F(HostileInputTest, AnArticleTooLargeForTheMemoryLeftFailsAloneWithItsCause) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
+#endif
+    constexpr std::size_t kSize = std::size_t{200} << 20;
+    WriteBigArticle(root_ / "src" / "big.txt", kSize, G("大文件\r\n"), G("结尾"));
+    Write("src/a.txt", G("甲篇"));
+    Write("src/c.txt", G("丙篇"));
+    const fs::path errors = root_ / "errors";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // Room to read the article once, not for the copies its page needs.
+        const rlimit limit{MappedBytes() + kSize + (std::uint64_t{60} << 20), RLIM_INFINITY};
+        ::setrlimit(RLIMIT_AS, &limit);
+        std::ostringstream out;
+        std::ostringstream err;
+        platform::LocalDisk disk;
+        const int code = RunCli(
+            {"tessivane-cli", "-q", "--config-dir", (root_ / "config").string(), "--output", site_.string(),
+             "--template", "2", "--set", "生成文章系统首页：=真", Src("a.txt"), Src("big.txt"), Src("c.txt")},
+            {out, err, disk, nullptr, false});
+        tessivane::testing::WriteBytes(errors, err.str());
+        ::_exit(code);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    const std::string err = tessivane::testing::ReadBytes(errors);
+    EXPECT_EQ(WEXITSTATUS(status), 1) << err;
+    EXPECT_NE(err.find(": Cannot allocate memory"), std::string::npos) << err;
+    EXPECT_NE(err.find("big.txt"), std::string::npos) << err;
+    for (const char* page : {"a.txt", "c.txt", "index.htm"}) {
+        EXPECT_TRUE(fs::is_regular_file(site_ / page)) << page;
+    }
+    fs::remove(root_ / "src" / "big.txt");
 }
 
 struct OutputCase {

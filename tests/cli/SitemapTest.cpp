@@ -60,6 +60,14 @@ TEST(SitemapTest, DatesAreUtcDays) {
     EXPECT_EQ(W3cDate(0), "1970-01-01");
     EXPECT_EQ(W3cDate(1797119999), "2026-12-12");  // 23:59:59 UTC
     EXPECT_EQ(W3cDate(1797120000), "2026-12-13");
+    EXPECT_EQ(W3cDate(-1), "1969-12-31");
+    // The W3C form has four-digit years: a date outside 0000-9999 is left out.
+    EXPECT_EQ(W3cDate(-62167219200), "0000-01-01");
+    EXPECT_EQ(W3cDate(253402300799), "9999-12-31");
+    EXPECT_EQ(W3cDate(-62167219201), std::nullopt);
+    EXPECT_EQ(W3cDate(253402300800), std::nullopt);
+    EXPECT_EQ(W3cDate(-100000000000), std::nullopt);
+    EXPECT_EQ(W3cDate(9223372036854775807), std::nullopt);
 }
 
 TEST(SitemapTest, OneFileWhileTheUrlsFit) {

@@ -1,5 +1,10 @@
 // Tests that a run never loses an earlier page or a source, and never writes outside its folder.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
 
 #include <filesystem>
 #include <map>
@@ -132,6 +137,125 @@ TEST_F(RunSafetyTest, PagesThatWouldReplaceASourceAreNotWritten) {
         EXPECT_EQ(result.pagesWritten, 1);
         EXPECT_EQ(ReadBytes(source), "source");
         EXPECT_EQ(ReadBytes(Out() / "a.txt"), "source");
+    }
+}
+
+// The output folder is opened once: renamed mid-run and replaced by a link to the sources, it
+// still gets every page, and no source is written over.
+TEST_F(RunSafetyTest, AnOutputFolderSwappedMidRunKeepsItsPagesAndTheSourcesStay) {
+    options_.writeIndex = false;
+    ArticleList list;
+    for (int i = 1; i <= 40; ++i) {
+        list.push_back(temp_.Write("src/a" + std::to_string(i) + ".txt", "source " + std::to_string(i)));
+    }
+    const fs::path site = temp_ / "site";
+    host_.atEvent[20] = [&] {
+        fs::rename(site, temp_ / "site.old");
+        fs::create_directory_symlink(temp_ / "src", site);
+    };
+    const RunResult result = Run(list, 1, site);
+    EXPECT_EQ(result.failedPages, 0);
+    EXPECT_EQ(result.pagesWritten, 40);
+    for (int i = 1; i <= 40; ++i) {
+        const std::string name = "a" + std::to_string(i) + ".txt";
+        EXPECT_EQ(ReadBytes(temp_ / "src" / name), "source " + std::to_string(i)) << name;
+        EXPECT_TRUE(fs::exists(temp_ / "site.old" / name)) << name;
+    }
+}
+
+// Sources named like the settings file and a template, written into the settings folder: their
+// pages would replace the settings in use, so they are refused as a source's would be.
+TEST_F(RunSafetyTest, NoPageTakesThePlaceOfTheSettingsInUse) {
+    options_.writeIndex = false;
+    const fs::path settings = temp_ / "settings";
+    fs::create_directories(settings);
+    tessivane::testing::WriteBytes(settings / "程序配置.ini", "[settings]");
+    tessivane::testing::WriteBytes(settings / "模板1", "template");
+    const ArticleList list = {temp_.Write("src/程序配置.ini", "a"), temp_.Write("src/模板1", "b"),
+                              temp_.Write("src/c.txt", "c")};
+    FixedOptions fixed(options_);
+    RunContext context{.options = fixed,
+                       .host = host_,
+                       .regex = regex_,
+                       .files = disk_,
+                       .seed = 1,
+                       .outputFolder = settings,
+                       .settingsFiles = {settings / "程序配置.ini", settings / "模板1"}};
+    const RunResult result = RunGeneration(list, context);
+    EXPECT_EQ(result.failures, (std::vector<PageFailure>{{G("程序配置.ini"), PageRefusal::HoldsSettings},
+                                                         {G("模板1"), PageRefusal::HoldsSettings}}));
+    EXPECT_EQ(ReadBytes(settings / "程序配置.ini"), "[settings]");
+    EXPECT_EQ(ReadBytes(settings / "模板1"), "template");
+    EXPECT_TRUE(fs::exists(settings / "c.txt"));
+}
+
+// Temporaries that a killed run left go with the next run; a person's files of like names stay.
+TEST_F(RunSafetyTest, TheNextRunRemovesWhatAKilledRunLeft) {
+    const pid_t gone = ::fork();
+    if (gone == 0) {
+        ::_exit(0);
+    }
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    fs::create_directories(Out());
+    const std::string left = ".tessivane-" + std::to_string(gone) + "-a1b2c3d4e5f6.tmp";
+    tessivane::testing::WriteBytes(Out() / left, "half a page");
+    tessivane::testing::WriteBytes(Out() / ".a.txt.backup", "mine");
+    Run(WriteArticles("x"));
+    EXPECT_FALSE(fs::exists(Out() / left));
+    EXPECT_TRUE(fs::exists(Out() / ".a.txt.backup"));
+}
+
+// A run killed at any moment leaves every page under its final name whole: the old page or the
+// new one, never a part of either, for names that were there and new names alike, index pages
+// included.
+TEST_F(RunSafetyTest, AKilledRunLeavesEveryPageWhole) {
+    options_.writeIndex = true;
+    options_.pageSize = "50";
+    constexpr int kArticles = 400;
+    ArticleList list;
+    for (int i = 0; i < kArticles; ++i) {
+        list.push_back(temp_.Write("src/a" + std::to_string(i) + ".txt", std::string(4000 + i * 37, 'n')));
+    }
+    const fs::path reference = temp_ / "reference";
+    Run(list, 1, reference);
+    const std::map<std::string, std::string> whole = Files(reference);
+    std::mt19937 random(7);
+    for (int round = 0; round < 6; ++round) {
+        const fs::path site = temp_ / ("site" + std::to_string(round));
+        fs::create_directories(site);
+        bool old = false;
+        for (const auto& [name, bytes] : whole) {
+            if ((old = !old)) {
+                tessivane::testing::WriteBytes(site / name, "old " + name);
+            }
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            Run(list, 1, site);
+            ::_exit(0);
+        }
+        ::usleep(static_cast<useconds_t>(2000 + random() % 60000));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        for (const auto& [name, bytes] : Files(site)) {
+            if (platform::IsTemporaryName(name)) {
+                continue;
+            }
+            ASSERT_EQ(whole.count(name), 1u) << name;
+            EXPECT_TRUE(bytes == whole.at(name) || bytes == "old " + name)
+                << "round " << round << ": " << name;
+        }
+    }
+}
+
+// A temporary's name does not grow with its page's, so the longest page name is written again.
+TEST_F(RunSafetyTest, TheLongestPageNameIsReplacedRunAfterRun) {
+    options_.writeIndex = false;
+    const ArticleList list = {Source(std::string(251, 'L') + ".txt", "x")};
+    for (int run = 0; run < 2; ++run) {
+        const RunResult result = Run(list);
+        EXPECT_EQ(result.failedPages, 0) << run;
+        EXPECT_EQ(result.pagesWritten, 1) << run;
     }
 }
 

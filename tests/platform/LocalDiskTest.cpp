@@ -1,6 +1,8 @@
 // The local disk behind the file-system seam: reads, writes, replacement, listing and kinds.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -266,6 +268,72 @@ TEST_F(LocalDiskTest, WholeWritesThatFailLeaveTheNameAsItWas) {
         names.insert(entry.path().filename().string());
     }
     EXPECT_EQ(names, (std::set<std::string>{"old.htm", "folder.htm"}));
+}
+
+// The temporary's name does not grow with the page's: a name of 255 bytes is written again and again.
+TEST_F(LocalDiskTest, AnyNameTheSystemTakesCanBeReplaced) {
+    const std::string longest(255, 'n');
+    for (const char* bytes : {"first", "second"}) {
+        EXPECT_FALSE(Write(dir_ / longest, bytes)) << bytes;
+    }
+    EXPECT_EQ(Read(dir_ / longest), "second");
+}
+
+// Writes into a folder held open stay in it when its path is renamed and a link put in its place,
+// as a run's pages must when the output folder is swapped for a link to the sources mid-run.
+TEST_F(LocalDiskTest, AFolderHeldOpenKeepsItsWritesWhenItsPathIsSwapped) {
+    ASSERT_FALSE(disk_.CreateFolder(dir_ / "site"));
+    ASSERT_FALSE(disk_.CreateFolder(dir_ / "src"));
+    ASSERT_FALSE(Write(dir_ / "src" / "a.htm", "source"));
+    std::error_code error;
+    const std::unique_ptr<Folder> site = disk_.OpenFolder(dir_ / "site", error);
+    ASSERT_TRUE(site) << error.message();
+    fs::rename(dir_ / "site", dir_ / "site.old");
+    fs::create_directory_symlink(dir_ / "src", dir_ / "site");
+    EXPECT_FALSE(site->WriteFile("a.htm", "page", kPagePolicy));
+    EXPECT_EQ(Read(dir_ / "src" / "a.htm"), "source");
+    EXPECT_EQ(Read(dir_ / "site.old" / "a.htm"), "page");
+    EXPECT_EQ(site->ReadFile("a.htm", kReadCap).bytes, "page");
+    EXPECT_TRUE(SameFile(site->Info(), disk_.Classify(dir_ / "site.old")));
+}
+
+// A run removes what a killed run left: the program's temporaries whose process is gone, nothing else.
+TEST_F(LocalDiskTest, OnlyTemporariesOfProcessesThatAreGoneAreRemoved) {
+    const pid_t gone = ::fork();
+    if (gone == 0) {
+        ::_exit(0);
+    }
+    ASSERT_GT(gone, 0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string stale = ".tessivane-" + std::to_string(gone) + "-a1b2c3d4e5f6.tmp";
+    const std::string live = ".tessivane-" + std::to_string(::getpid()) + "-a1b2c3d4e5f6.tmp";
+    for (const std::string& name : {stale, live, std::string(".index.htm.a1b2c3"), std::string("page.tmp")}) {
+        ASSERT_FALSE(Write(dir_ / name, "x")) << name;
+    }
+    std::error_code error;
+    const std::unique_ptr<Folder> folder = disk_.OpenFolder(dir_.path(), error);
+    ASSERT_TRUE(folder);
+    folder->RemoveStaleTemporaries();
+    std::set<std::string> names;
+    EXPECT_FALSE(
+        folder->ListEntries([&](const FolderEntry& entry) { names.insert(entry.path.filename().string()); }));
+    EXPECT_EQ(names, (std::set<std::string>{live, ".index.htm.a1b2c3", "page.tmp"}));
+}
+
+TEST(IsTemporaryNameTest, OnlyTheProgramsOwnPattern) {
+    const struct {
+        const char* name;
+        bool temporary;
+    } cases[] = {
+        {".tessivane-123-abcdefghij12.tmp", true}, {".tessivane-1-000000000000.tmp", true},
+        {".tessivane--abcdefghij12.tmp", false},   {".tessivane-12x-abcdefghij12.tmp", false},
+        {".tessivane-123-abcdefghij1.tmp", false}, {".tessivane-123-ABCDEFGHIJ12.tmp", false},
+        {"tessivane-123-abcdefghij12.tmp", false}, {".tessivane-123-abcdefghij12.tmp~", false},
+        {".程序配置.ini.backup", false},           {".模板1.before", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsTemporaryName(c.name), c.temporary) << c.name;
+    }
 }
 
 TEST(IsEntryNameTest, OnlyNamesThatStayInTheirFolder) {
