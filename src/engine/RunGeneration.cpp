@@ -138,8 +138,11 @@ private:
             return;
         }
         result_.folder = folder_;
-        folder_->RemoveStaleTemporaries();
-        keptNames_ = NamesHoldingKeptFiles(files_, *folder_, articles_, settingsFiles_);
+        // A new or empty folder holds nothing to keep: no look at each source for it.
+        if (!folder_->Empty()) {
+            folder_->RemoveStaleTemporaries();
+            keptNames_ = NamesHoldingKeptFiles(files_, *folder_, articles_, settingsFiles_);
+        }
         writer_.emplace(*folder_, background_);
     }
 

@@ -122,6 +122,8 @@ public:
                                                  std::error_code& error) = 0;
     /// Each entry, "." and ".." left out; the cause when the folder cannot be read.
     virtual std::error_code ListEntries(const std::function<void(const FolderEntry&)>& each) = 0;
+    /// Whether the folder holds no entry at all; false when it cannot be read.
+    virtual bool Empty() = 0;
     /// Removes the program's temporaries whose writer is gone, and nothing else.
     virtual void RemoveStaleTemporaries() = 0;
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <memory>
 #include <new>
 #include <utility>
@@ -181,11 +182,27 @@ std::error_code TakeOwnerAndMode(int fd, int folder, const char* name) {
 }
 
 // A page keeps the permissions of the regular file it replaces; a link of its name is replaced.
-void TakeMode(int fd, int folder, const char* name) {
+void TakeMode(int folder, const char* temporary, const char* name) {
     struct stat old {};
     if (::fstatat(folder, name, &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)) {
-        ::fchmod(fd, old.st_mode & 07777);
+        ::fchmodat(folder, temporary, old.st_mode & 07777, 0);
     }
+}
+
+// Puts the closed temporary under its name. With `keepMode`, a new name costs no look at what the
+// name held: only when the name turns out to be taken does the file take the old one's mode.
+std::error_code Rename(int folder, const char* temporary, const char* name, bool keepMode) {
+    if (keepMode) {
+        if (::renameat2(folder, temporary, folder, name, RENAME_NOREPLACE) == 0) {
+            return {};
+        }
+        // A file system without RENAME_NOREPLACE says EINVAL; the look is then made every time.
+        if (errno != EEXIST && errno != EINVAL && errno != ENOSYS) {
+            return LastError();
+        }
+        TakeMode(folder, temporary, name);
+    }
+    return ::renameat(folder, temporary, folder, name) == 0 ? std::error_code() : LastError();
 }
 
 // A file written under a temporary of its folder until it is whole. Small pieces gather in a
@@ -193,12 +210,13 @@ void TakeMode(int fd, int folder, const char* name) {
 class LocalWholeFile final : public WholeFile {
 public:
     LocalWholeFile(std::shared_ptr<const FolderHandle> folder, int fd, std::string temporary,
-                   std::string target, bool flush)
+                   std::string target, bool flush, bool keepMode)
         : folder_(std::move(folder)),
           fd_(fd),
           temporary_(std::move(temporary)),
           target_(std::move(target)),
-          flush_(flush) {}
+          flush_(flush),
+          keepMode_(keepMode) {}
     ~LocalWholeFile() override { Abandon(); }
     LocalWholeFile(const LocalWholeFile&) = delete;
     LocalWholeFile& operator=(const LocalWholeFile&) = delete;
@@ -232,8 +250,8 @@ public:
             failed_ = LastError();
         }
         const int folder = folder_->Fd();
-        if (!failed_ && ::renameat(folder, temporary_.c_str(), folder, target_.c_str()) != 0) {
-            failed_ = LastError();
+        if (!failed_) {
+            failed_ = Rename(folder, temporary_.c_str(), target_.c_str(), keepMode_);
         }
         if (failed_) {
             ::unlinkat(folder, temporary_.c_str(), 0);
@@ -272,6 +290,7 @@ private:
     std::string temporary_;
     std::string target_;
     bool flush_;
+    bool keepMode_;  // of the file the name held, which is looked at only when it holds one
     std::string buffer_;
     std::error_code failed_;
 };
@@ -308,18 +327,17 @@ public:
             error = LastError();
             return nullptr;
         }
-        if (policy.keep == WritePolicy::Keep::OwnerAndMode) {
+        const bool ownerAndMode = policy.keep == WritePolicy::Keep::OwnerAndMode;
+        if (ownerAndMode) {
             error = TakeOwnerAndMode(fd, folder, name.c_str());
             if (error) {
                 ::close(fd);
                 ::unlinkat(folder, temporary.c_str(), 0);
                 return nullptr;
             }
-        } else {
-            TakeMode(fd, folder, name.c_str());
         }
         return std::make_unique<LocalWholeFile>(handle_, fd, std::move(temporary), name.native(),
-                                                policy.flush);
+                                                policy.flush, !ownerAndMode);
     }
 
     std::error_code ListEntries(const std::function<void(const FolderEntry&)>& each) override {
@@ -344,6 +362,28 @@ public:
         const std::error_code error = errno != 0 ? LastError() : std::error_code();
         ::closedir(entries);
         return error;
+    }
+
+    bool Empty() override {
+        const int listed = ::dup(handle_->Fd());
+        DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed);
+        if (entries == nullptr) {
+            if (listed >= 0) {
+                ::close(listed);
+            }
+            return false;
+        }
+        ::rewinddir(entries);
+        bool empty = true;
+        while (const dirent* entry = ::readdir(entries)) {
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..") {
+                empty = false;
+                break;
+            }
+        }
+        ::closedir(entries);
+        return empty;
     }
 
     void RemoveStaleTemporaries() override { RemoveStaleTemporariesAt(handle_->Fd()); }

@@ -203,6 +203,7 @@ private:
         std::error_code ListEntries(const std::function<void(const platform::FolderEntry&)>& each) override {
             return folder_->ListEntries(each);
         }
+        bool Empty() override { return folder_->Empty(); }
         void RemoveStaleTemporaries() override { folder_->RemoveStaleTemporaries(); }
 
     private:
