@@ -27,7 +27,7 @@ tessivane_wine_init() {
   flock "$lock"
   if [ ! -e "$WINEPREFIX/.tessivane-ready" ]; then
     echo "wine-env: making the Wine prefix $WINEPREFIX" >&2
-    "$WINE64" wineboot --init >/dev/null 2>&1
+    "$WINE64" wineboot --init </dev/null >/dev/null 2>&1
     # Windows names SimSun and 宋体; Wine has neither, and without a stand-in CJK text shows as boxes.
     # regedit reads a UTF-16 file the same whatever the locale, an ANSI one would not keep 宋体.
     local reg="$WINEPREFIX/font-replacements.reg"
@@ -37,7 +37,7 @@ tessivane_wine_init() {
         '[HKEY_CURRENT_USER\Software\Wine\Fonts\Replacements]' \
         '"SimSun"="AR PL UMing CN"' '"宋体"="AR PL UMing CN"' | iconv -f UTF-8 -t UTF-16LE
     } >"$reg"
-    "$WINE64" regedit /S "$reg"
+    "$WINE64" regedit /S "$reg" </dev/null >/dev/null 2>&1
     # The registry reaches its files only when the server ends.
     "$WINESERVER" -w
     touch "$WINEPREFIX/.tessivane-ready"
@@ -48,7 +48,11 @@ tessivane_wine_init() {
 
 tessivane_wine_server_start() {
   # -p: the server stays when its last program ends, so each start costs tens of milliseconds.
-  "$WINESERVER" -p
+  "$WINESERVER" -p </dev/null >/dev/null 2>&1
+  # Wine's services (services.exe, rpcss, plugplay...) live as long as the server and keep the
+  # output of the program that started them open: started by a test, they would make ctest wait
+  # for that test's output forever. Start them here, holding nothing.
+  "$WINE64" cmd /c exit 0 </dev/null >/dev/null 2>&1
 }
 
 tessivane_wine_server_stop() {
@@ -67,6 +71,7 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
       tessivane_wine_init
       tessivane_wine_server_start
       trap tessivane_wine_server_stop EXIT
+      trap 'exit 130' INT TERM
       status=0
       "$@" || status=$?
       exit $status
