@@ -11,7 +11,8 @@ find_program(CMAKE_AR x86_64-w64-mingw32-gcc-ar-posix REQUIRED)
 find_program(CMAKE_RANLIB x86_64-w64-mingw32-gcc-ranlib-posix REQUIRED)
 
 # One .exe that runs alone: libgcc, libstdc++ and winpthread linked in, no DLL of theirs beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+# The main thread gets the 8 MiB of stack it has on Linux, not Windows' 1 MiB.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--stack,8388608")
 
 cmake_path(ABSOLUTE_PATH CMAKE_CURRENT_LIST_DIR NORMALIZE OUTPUT_VARIABLE _tessivane_source)
 cmake_path(GET _tessivane_source PARENT_PATH _tessivane_source)
