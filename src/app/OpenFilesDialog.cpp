@@ -1,16 +1,29 @@
-// The open-file dialog of the file import: several existing files, every typed name taken.
+// The open-file dialog of the file import: the files selected in its list, or every name typed.
 #include "app/OpenFilesDialog.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
 
 namespace tessivane::app {
 using namespace Qt::StringLiterals;
+namespace {
+
+void ReportMissing(QWidget* dialog, const QString& path) {
+    // Qt's own words, so that its translation speaks them.
+    QMessageBox::warning(
+        dialog, dialog->windowTitle(),
+        QFileDialog::tr("%1\nFile not found.\nPlease verify the correct file name was given.")
+            .arg(QFileInfo(path).fileName()));
+}
+
+}  // namespace
 
 OpenFilesDialog::OpenFilesDialog(const QString& title, const QString& filter)
     : QFileDialog(nullptr, title, QString(), filter) {
@@ -19,6 +32,7 @@ OpenFilesDialog::OpenFilesDialog(const QString& title, const QString& filter)
     setFileMode(QFileDialog::ExistingFiles);
     setWindowModality(Qt::ApplicationModal);
     nameBox_ = findChild<QLineEdit*>(u"fileNameEdit"_s);
+    list_ = findChild<QListView*>(u"listView"_s);
     if (const auto* buttons = findChild<QDialogButtonBox*>(u"buttonBox"_s)) {
         openButton_ = buttons->button(QDialogButtonBox::Open);
     }
@@ -26,7 +40,7 @@ OpenFilesDialog::OpenFilesDialog(const QString& title, const QString& filter)
         openButton_->installEventFilter(this);
         // After the dialog's own update of the button, which it connected first.
         connect(nameBox_, &QLineEdit::textChanged, this, [this] {
-            if (TypedFilesExist()) {
+            if (NamesTyped() && TypedFilesExist()) {
                 openButton_->setEnabled(true);
             }
         });
@@ -34,7 +48,7 @@ OpenFilesDialog::OpenFilesDialog(const QString& title, const QString& filter)
 }
 
 QStringList OpenFilesDialog::chosenFiles() const {
-    return chosen_.isEmpty() ? selectedFiles() : chosen_;
+    return chosen_;
 }
 
 QStringList OpenFilesDialog::typedPaths() const {
@@ -66,6 +80,31 @@ QStringList OpenFilesDialog::typedPaths() const {
     return paths;
 }
 
+// What the dialog writes into the name box when the selection changes: the selected files'
+// names, each in double quotes when there are several, cut where the box stops.
+QString OpenFilesDialog::SelectionText() const {
+    const auto* model = findChild<QFileSystemModel*>();
+    if (list_ == nullptr || model == nullptr || nameBox_ == nullptr) {
+        return {};
+    }
+    QStringList names;
+    for (const QModelIndex& row : list_->selectionModel()->selectedRows()) {
+        if (!model->isDir(row)) {
+            names << row.data().toString();
+        }
+    }
+    if (names.size() > 1) {
+        for (QString& name : names) {
+            name = u'"' + name + u'"';
+        }
+    }
+    return names.join(u' ').left(nameBox_->maxLength());
+}
+
+bool OpenFilesDialog::NamesTyped() const {
+    return nameBox_ != nullptr && !nameBox_->text().isEmpty() && nameBox_->text() != SelectionText();
+}
+
 bool OpenFilesDialog::TypedFilesExist() const {
     const QStringList paths = typedPaths();
     return !paths.isEmpty() && std::all_of(paths.cbegin(), paths.cend(),
@@ -73,6 +112,38 @@ bool OpenFilesDialog::TypedFilesExist() const {
 }
 
 void OpenFilesDialog::accept() {
+    chosen_.clear();
+    if (NamesTyped()) {
+        AcceptTypedNames();
+    } else {
+        AcceptSelection();
+    }
+}
+
+// The selected files in the list's order; folders selected with them are passed over, and a
+// folder selected alone is opened, as the dialog always does.
+void OpenFilesDialog::AcceptSelection() {
+    QStringList files;
+    for (const QString& path : selectedFiles()) {
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            continue;
+        }
+        if (!info.exists()) {
+            ReportMissing(this, path);
+            return;
+        }
+        files << path;
+    }
+    if (files.isEmpty()) {
+        QFileDialog::accept();
+        return;
+    }
+    chosen_ = files;
+    done(QDialog::Accepted);
+}
+
+void OpenFilesDialog::AcceptTypedNames() {
     const QStringList paths = typedPaths();
     // A folder among the names: the dialog opens it, as it always does.
     if (paths.isEmpty() || std::any_of(paths.cbegin(), paths.cend(),
@@ -82,10 +153,7 @@ void OpenFilesDialog::accept() {
     }
     for (const QString& path : paths) {
         if (!QFileInfo::exists(path)) {
-            // Qt's own words, so that its translation speaks them.
-            QMessageBox::warning(this, windowTitle(),
-                                 tr("%1\nFile not found.\nPlease verify the correct file name was given.")
-                                     .arg(QFileInfo(path).fileName()));
+            ReportMissing(this, path);
             return;
         }
     }
@@ -97,7 +165,7 @@ void OpenFilesDialog::accept() {
 // The dialog greys out Open whenever the names typed are hidden by the filter; they count here.
 bool OpenFilesDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == openButton_ && event->type() == QEvent::EnabledChange && !openButton_->isEnabled() &&
-        TypedFilesExist()) {
+        NamesTyped() && TypedFilesExist()) {
         openButton_->setEnabled(true);
     }
     return QFileDialog::eventFilter(watched, event);

@@ -1,5 +1,6 @@
 // The program's own dialogs: message boxes in Chinese that keep each line whole, Qt's dialogs in
-// Chinese, and an open-file dialog that takes every typed name.
+// Chinese, and an open-file dialog that takes its whole selection or every typed name.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
@@ -158,15 +159,18 @@ protected:
     QString Full(const char* name) const { return FromPath(Path(name)); }
 
     // Shown and listed, as the user sees it: the htm filter leaves third.html and sub.
-    void Open() {
+    void Open(const QString& filter = {}, int listed = 2) {
         dialog_ = std::make_unique<OpenFilesDialog>(
             u"请选择文件："_s, u"htm;html文件 (*.htm *.html);;txt文件 (*.txt);;全部文件 (*)"_s);
         dialog_->setDirectory(FromPath(folder_.path()));
+        if (!filter.isEmpty()) {
+            dialog_->selectNameFilter(filter);
+        }
         dialog_->show();
         const auto* model = dialog_->findChild<QFileSystemModel*>();
         ASSERT_NE(model, nullptr);
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return model->rowCount(model->index(dialog_->directory().path())) == 2; }));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return model->rowCount(model->index(dialog_->directory().path())) == listed; }, 20000));
     }
 
     void TypeNames(const QString& names) {
@@ -174,6 +178,31 @@ protected:
     }
     QPushButton* OpenButton() {
         return dialog_->findChild<QDialogButtonBox*>(u"buttonBox"_s)->button(QDialogButtonBox::Open);
+    }
+    QLineEdit* NameBox() { return dialog_->findChild<QLineEdit*>(u"fileNameEdit"_s); }
+
+    // The list the dialog shows, in whichever of its two views.
+    QAbstractItemView* ShownList() {
+        for (auto* view : dialog_->findChildren<QAbstractItemView*>()) {
+            if (view->isVisible() &&
+                (view->objectName() == u"listView" || view->objectName() == u"treeView")) {
+                return view;
+            }
+        }
+        return nullptr;
+    }
+    void SelectAll() {
+        QAbstractItemView* list = ShownList();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    }
+    void ClickListed(const char* name) {
+        QAbstractItemView* list = ShownList();
+        const auto* model = dialog_->findChild<QFileSystemModel*>();
+        list->scrollTo(model->index(Full(name)));
+        const QRect place = list->visualRect(model->index(Full(name)));
+        list->setFocus(Qt::MouseFocusReason);  // as a click of the user's gives it
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
     }
 
     tessivane::testing::TempFolder folder_;
@@ -228,6 +257,62 @@ TEST_F(OpenFilesDialogTest, ATypedFolderIsOpenedRatherThanChosen) {
     OpenButton()->click();
     EXPECT_TRUE(dialog_->isVisible());
     EXPECT_EQ(fs::path(ToPath(dialog_->directory().absolutePath())), Path("sub"));
+}
+
+// Thousands of articles picked at once: far more names than the name box holds.
+class OpenFilesSelectionTest : public OpenFilesDialogTest {
+protected:
+    static constexpr int kArticles = 2000;
+
+    void SetUp() override {
+        OpenFilesDialogTest::SetUp();
+        for (int i = 1; i <= kArticles; ++i) {
+            const QString name = u"第%1篇_某某站点的文章标题.txt"_s.arg(i, 4, 10, QChar(u'0'));
+            articles_ << FromPath(folder_.path() / ToPath(name));
+            tessivane::testing::WriteBytes(articles_.back().toStdString(), "text");
+        }
+        articles_.sort();
+        // The txt filter shows the articles, 第一篇_测试.txt, a.txt and the folder sub.
+        Open(u"txt文件 (*.txt)"_s, kArticles + 3);
+    }
+
+    QStringList articles_;
+};
+
+TEST_F(OpenFilesSelectionTest, EverySelectedFileIsChosenWhereTheNameBoxStopsShort) {
+    QString warning;
+    const auto watch = WhenShown<QMessageBox>([&](QMessageBox* box) {
+        warning = box->text();
+        box->close();
+    });
+    SelectAll();
+    ASSERT_EQ(NameBox()->text().size(), NameBox()->maxLength());  // the box holds a part only
+    ASSERT_TRUE(OpenButton()->isEnabled());
+    OpenButton()->click();
+    EXPECT_EQ(warning, u"");
+    ASSERT_EQ(dialog_->result(), QDialog::Accepted);
+    const QStringList chosen = dialog_->chosenFiles();
+    ASSERT_EQ(chosen.size(), kArticles + 2);  // the folder sub, selected with them, is passed over
+    EXPECT_FALSE(chosen.contains(Full("sub")));
+    for (const QString& article : articles_) {
+        EXPECT_TRUE(chosen.contains(article)) << article.toStdString();
+    }
+}
+
+TEST_F(OpenFilesSelectionTest, NamesTypedAfterSelectingCountInTheTypedOrder) {
+    SelectAll();
+    TypeNames(u"\"a.txt\" \"第一篇_测试.txt\""_s);
+    OpenButton()->click();
+    ASSERT_EQ(dialog_->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog_->chosenFiles(), (QStringList{Full("a.txt"), Full("第一篇_测试.txt")}));
+}
+
+TEST_F(OpenFilesSelectionTest, AFileClickedAfterTypingIsWhatIsChosen) {
+    TypeNames(u"\"a.txt\" \"第一篇_测试.txt\""_s);
+    ClickListed("第一篇_测试.txt");
+    OpenButton()->click();
+    ASSERT_EQ(dialog_->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog_->chosenFiles(), QStringList{Full("第一篇_测试.txt")});
 }
 
 }  // namespace
