@@ -9,6 +9,7 @@
 
 #include "app/ControlNames.h"
 #include "app/ControlTable.h"
+#include "app/FileDrops.h"
 #include "app/GbkQString.h"
 #include "app/TemplateBox.h"
 
@@ -38,6 +39,7 @@ QPlainTextEdit* CreateBox(QWidget* parent, int index) {
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     HideInactiveSelection(box);
+    RefuseFileDrops(box->viewport());
     return box;
 }
 
