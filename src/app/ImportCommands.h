@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "app/Dialogs.h"
 #include "app/OptionControls.h"
@@ -14,9 +15,16 @@ namespace tessivane::app {
 class ImportCommands {
 public:
     using Run = std::function<void(const engine::ArticleList&)>;
+    /// Why a run must not start, shown in a message box before any dialog; none when it may.
+    using Refusal = std::function<std::optional<QString>()>;
 
-    ImportCommands(const OptionControls& controls, Dialogs& dialogs, bool& stopRequested, Run run)
-        : c_(controls), dialogs_(dialogs), stopRequested_(stopRequested), run_(std::move(run)) {}
+    ImportCommands(const OptionControls& controls, Dialogs& dialogs, bool& stopRequested, Run run,
+                   Refusal refusal = {})
+        : c_(controls),
+          dialogs_(dialogs),
+          stopRequested_(stopRequested),
+          run_(std::move(run)),
+          refusal_(std::move(refusal)) {}
 
     void ImportFiles();
     void ImportFolder();
@@ -29,11 +37,13 @@ public:
 
 private:
     void Stop(QPushButton* busyButton);
+    bool Refused();
 
     const OptionControls& c_;
     Dialogs& dialogs_;
     bool& stopRequested_;
     Run run_;
+    Refusal refusal_;
     bool listing_ = false;
     bool listingCancelled_ = false;
 };

@@ -15,6 +15,7 @@
 #include "app/OptionValues.h"
 #include "app/PlaceholderButtons.h"
 #include "app/TemplateTabs.h"
+#include "app/TitlePatternCheck.h"
 #include "app/UiFont.h"
 #include "app/WindowHost.h"
 #include "app/WindowOptions.h"
@@ -77,9 +78,10 @@ void MainWindow::CreateControls() {
 
 void MainWindow::ConnectCommands() {
     ConnectEnablingRules(controls_, this);
-    imports_ =
-        std::make_unique<ImportCommands>(controls_, dialogs_, objects_.stopRequested,
-                                         [this](const engine::ArticleList& list) { RunGeneration(list); });
+    imports_ = std::make_unique<ImportCommands>(
+        controls_, dialogs_, objects_.stopRequested,
+        [this](const engine::ArticleList& list) { RunGeneration(list); },
+        [this] { return TitlePatternRefusal(controls_, *objects_.regex); });
     connect(controls_.importFiles, &QPushButton::clicked, this, [this] {
         imports_->ImportFiles();
         CloseIfPending();
