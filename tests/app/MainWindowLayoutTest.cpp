@@ -18,7 +18,7 @@ namespace {
 
 struct ExpectedControl {
     QStringView name;
-    QStringView parent;  // empty: the window
+    QStringView parent;  // empty: the window's client area
     QRect place;
     QStringView content;  // caption or text; a combo box's items joined by "|"
     int pixels = 12;
@@ -112,7 +112,7 @@ TEST_F(MainWindowLayoutTest, EveryControlHasItsNameParentPlaceFontAndContent) {
         SCOPED_TRACE(expected.name.toString().toStdString());
         const QWidget* widget = Find(expected.name);
         ASSERT_NE(widget, nullptr);
-        const QWidget* parent = expected.parent.isEmpty() ? window_.get() : Find(expected.parent);
+        const QWidget* parent = expected.parent.isEmpty() ? &window_->clientArea() : Find(expected.parent);
         EXPECT_EQ(widget->parentWidget(), parent);
         EXPECT_EQ(widget->geometry(), expected.place);
         EXPECT_EQ(widget->font().pixelSize(), expected.pixels);
