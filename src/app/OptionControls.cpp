@@ -8,7 +8,7 @@
 
 #include "app/ControlNames.h"
 #include "app/ControlTable.h"
-#include "app/DigitKeyFilter.h"
+#include "app/DigitsOnly.h"
 #include "app/FileDrops.h"
 #include "app/GbkInput.h"
 #include "app/ImportCaptions.h"
@@ -90,8 +90,7 @@ OptionControls CreateOptionControls(QWidget* window) {
             ShowOption(controls, row.id, engine::ValueOf(initial, row.id));
         }
     }
-    QLineEdit* pageSize = controls.EditBox(OptionId::pageSize);
-    pageSize->installEventFilter(new DigitKeyFilter(pageSize));
+    KeepDigitsOnly(controls.EditBox(OptionId::pageSize));
     return controls;
 }
 

@@ -94,6 +94,15 @@ TEST_F(WindowSettingsTest, StoredValuesOutOfRangeAreClampedAsTheControlsWould) {
     EXPECT_EQ(Find<QLineEdit>(u"编辑框分页")->text(), u"");
 }
 
+// What the page-size box refuses to take in is still shown and saved when a file holds it.
+TEST_F(WindowSettingsTest, APageSizeStoredWithLettersIsShownAndSavedAsItWas) {
+    WriteFile(SettingsFile(), platform::Utf8ToGbk("[基本配置]\n分页=5x0\n"));
+    OpenWindow();
+    EXPECT_EQ(Find<QLineEdit>(u"编辑框分页")->text(), u"5x0");
+    window_->close();
+    EXPECT_NE(ReadFile(SettingsFile()).find(platform::Utf8ToGbk("分页=5x0")), std::string::npos);
+}
+
 TEST_F(WindowSettingsTest, SaveLinkAndPictureSaveAndConfirm) {
     OpenWindow();
     QTest::mousePress(Find(u"超级链接框保存"), Qt::LeftButton);
