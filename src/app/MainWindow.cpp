@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "app/AccessibleNames.h"
 #include "app/CheckBoxAccessibility.h"
 #include "app/ControlNames.h"
 #include "app/ControlTable.h"
@@ -83,6 +84,7 @@ void MainWindow::CreateControls() {
     CreatePlaceholderButtons(client_, [this](const QString& name) { InsertPlaceholder(name); });
     templates_ = new TemplateTabs(client_);
     controls_ = CreateOptionControls(client_);
+    NameForScreenReaders(*client_);
 }
 
 void MainWindow::ConnectCommands() {
