@@ -29,6 +29,8 @@ QWidget* CreateComboBox(const ControlRow& row, QWidget* parent) {
 
 QWidget* CreateButton(const ControlRow& row, QWidget* parent) {
     auto* button = new QPushButton(row.content.toString(), parent);
+    // Return presses the focused button, as Space does; outside a dialog only such a button takes it.
+    button->setAutoDefault(true);
     if (row.alignment & Qt::AlignLeft) {
         button->setStyleSheet(u"text-align: left;"_s);
     }

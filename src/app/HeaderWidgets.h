@@ -22,17 +22,26 @@ private:
     QString svgResource_;
 };
 
-/// A caption shown as a web link; pressed when the left mouse button goes down on it.
+/// A caption shown as a web link; pressed when the left mouse button goes down on it, or by
+/// Return, Enter or Space once the Tab key has brought the focus to it.
 class LinkLabel final : public QLabel {
     Q_OBJECT
 public:
     LinkLabel(const QString& caption, QWidget* parent);
+
+    QString caption() const { return caption_; }
+    void Press() { emit pressed(); }
 
 signals:
     void pressed();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString caption_;
 };
 
 }  // namespace tessivane::app

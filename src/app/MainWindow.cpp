@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/AccessibleNames.h"
@@ -15,6 +16,7 @@
 #include "app/GbkQString.h"
 #include "app/HeaderStrip.h"
 #include "app/HelpText.h"
+#include "app/LinkAccessibility.h"
 #include "app/OptionValues.h"
 #include "app/PlaceholderButtons.h"
 #include "app/ScreenFit.h"
@@ -39,6 +41,7 @@ constexpr QRect kSeparatorPlace{8, 88, 968, 2};
 
 MainWindow::MainWindow(AppObjects& objects, Dialogs& dialogs) : objects_(objects), dialogs_(dialogs) {
     InstallCheckBoxAccessibility();
+    InstallLinkAccessibility();
     SetUpWindow();
     CreateControls();
     ConnectCommands();
@@ -101,6 +104,11 @@ void MainWindow::ConnectCommands() {
         imports_->ImportFolder();
         CloseIfPending();
     });
+    // Anywhere in the window, as the header's help and save links.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &MainWindow::ShowHelp);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this,
+            &MainWindow::SaveAndConfirm);
 }
 
 void MainWindow::LoadSettings() {
