@@ -1,6 +1,7 @@
 // The header's clickable pictures and hyperlink captions.
 #include "app/HeaderWidgets.h"
 
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,13 +10,17 @@
 #include <QSvgRenderer>
 
 namespace tessivane::app {
-using namespace Qt::StringLiterals;
 namespace {
 
-QPixmap RenderSvg(const QString& resource, QSize size) {
+// Parts of a picture drawn in "currentColor" (the logo's word mark) take the colour of text, so
+// that they stay readable on a dark desktop as on a light one.
+QPixmap RenderSvg(const QString& resource, QSize size, const QColor& text) {
+    QFile file(resource);
+    QByteArray svg = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    svg.replace("currentColor", text.name().toLatin1());
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QSvgRenderer renderer(resource);
+    QSvgRenderer renderer(svg);
     QPainter painter(&image);
     renderer.render(&painter);
     return QPixmap::fromImage(image);
@@ -37,16 +42,28 @@ void PictureButton::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PictureButton::resizeEvent(QResizeEvent* event) {
-    setPixmap(RenderSvg(svgResource_, size()));
+    Render();
     QLabel::resizeEvent(event);
 }
 
-LinkLabel::LinkLabel(const QString& caption, QWidget* parent)
-    : QLabel(u"<a href=\"#\" style=\"color:#0645ad\">%1</a>"_s.arg(caption.toHtmlEscaped()), parent),
-      caption_(caption) {
-    setTextFormat(Qt::RichText);
-    // The press is the action; the label must not open the dummy href itself.
-    setTextInteractionFlags(Qt::NoTextInteraction);
+void PictureButton::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange) {
+        Render();
+    }
+    QLabel::changeEvent(event);
+}
+
+void PictureButton::Render() {
+    setPixmap(RenderSvg(svgResource_, size(), palette().color(QPalette::Text)));
+}
+
+LinkLabel::LinkLabel(const QString& caption, QWidget* parent) : QLabel(caption, parent), caption_(caption) {
+    setTextFormat(Qt::PlainText);
+    // The desktop's colour of links, on a dark palette as on a light one, underlined as links are.
+    setForegroundRole(QPalette::Link);
+    QFont underlined;
+    underlined.setUnderline(true);
+    setFont(underlined);
     setCursor(Qt::PointingHandCursor);
     setAlignment(Qt::AlignCenter);
     setFocusPolicy(Qt::TabFocus);

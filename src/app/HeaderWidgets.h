@@ -5,7 +5,8 @@
 
 namespace tessivane::app {
 
-/// An image drawn from an SVG resource at the button's size; clicked on a left-button release.
+/// An image drawn from an SVG resource at the button's size, its "currentColor" parts in the
+/// palette's text colour; clicked on a left-button release.
 class PictureButton final : public QLabel {
     Q_OBJECT
 public:
@@ -17,8 +18,11 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void Render();
+
     QString svgResource_;
 };
 
