@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontMetrics>
@@ -15,6 +17,7 @@
 #include <functional>
 
 #include "WindowFixture.h"
+#include "app/FolderMemory.h"
 #include "app/GbkQString.h"
 #include "app/MessageDialog.h"
 #include "app/OpenFilesDialog.h"
@@ -313,6 +316,87 @@ TEST_F(OpenFilesSelectionTest, AFileClickedAfterTypingIsWhatIsChosen) {
     OpenButton()->click();
     ASSERT_EQ(dialog_->result(), QDialog::Accepted);
     EXPECT_EQ(dialog_->chosenFiles(), QStringList{Full("第一篇_测试.txt")});
+}
+
+// The open-file dialog opens where files were last picked, and a restart, which keeps nothing but
+// the memory file, does not change that.
+class RememberedFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* folder : {"picked", "other"}) {
+            fs::create_directories(root_.path() / folder);
+            tessivane::testing::WriteBytes(root_.path() / folder / "a.txt", "text");
+        }
+    }
+
+    void RememberAlready(const QString& folder) {
+        fs::create_directories(memory_.parent_path());
+        tessivane::testing::WriteBytes(memory_, QFile::encodeName(folder).toStdString());
+    }
+
+    QString Folder(const char* name) const { return FromPath(root_.path() / name); }
+
+    // Opens the dialog of a program started afresh; the action answers it once it shows.
+    QStringList OpenFiles(std::function<void(OpenFilesDialog*)> action) {
+        const auto watch = WhenShown<OpenFilesDialog>([&](OpenFilesDialog* dialog) {
+            shownIn_ = dialog->directory().absolutePath();
+            action(dialog);
+        });
+        QtDialogs dialogs(memory_);
+        return dialogs.OpenFiles(u"请选择文件："_s, u"txt文件 (*.txt)"_s);
+    }
+
+    static void Pick(OpenFilesDialog* dialog, const QString& folder) {
+        dialog->setDirectory(folder);
+        dialog->findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(u"a.txt"_s);
+        dialog->accept();
+    }
+
+    tessivane::testing::TempFolder root_;
+    fs::path memory_ = root_.path() / "state" / "tessivane" / "open-file-folder";
+    QString shownIn_;
+};
+
+TEST_F(RememberedFolderTest, TheDialogOpensWhereFilesWereLastPicked) {
+    const QStringList picked = OpenFiles([&](OpenFilesDialog* dialog) { Pick(dialog, Folder("picked")); });
+    ASSERT_EQ(picked, QStringList{Folder("picked") + u"/a.txt"_s});
+    EXPECT_EQ(ToPath(QString::fromUtf8(tessivane::testing::ReadBytes(memory_))), root_.path() / "picked");
+
+    // Cancelled after looking elsewhere: the memory stays.
+    OpenFiles([&](OpenFilesDialog* dialog) {
+        dialog->setDirectory(Folder("other"));
+        dialog->reject();
+    });
+    EXPECT_EQ(ToPath(shownIn_), root_.path() / "picked");
+    OpenFiles([](OpenFilesDialog* dialog) { dialog->reject(); });
+    EXPECT_EQ(ToPath(shownIn_), root_.path() / "picked");
+}
+
+// The memory file is all that outlives the program; Qt's own memory of this process is not it.
+TEST_F(RememberedFolderTest, TheFolderInTheMemoryFileIsWhereTheDialogOpens) {
+    tessivane::testing::TempFolder elsewhere;
+    RememberAlready(FromPath(elsewhere.path()));
+    OpenFiles([](OpenFilesDialog* dialog) { dialog->reject(); });
+    EXPECT_EQ(ToPath(shownIn_), elsewhere.path());
+
+    // A folder that is gone: the system chooses, and picking remembers anew.
+    const QString gone = FromPath(elsewhere.path() / "gone");
+    RememberAlready(gone);
+    OpenFiles([&](OpenFilesDialog* dialog) {
+        EXPECT_NE(dialog->directory().absolutePath(), gone);
+        Pick(dialog, Folder("other"));
+    });
+    EXPECT_EQ(ToPath(QString::fromUtf8(tessivane::testing::ReadBytes(memory_))), root_.path() / "other");
+}
+
+TEST(FolderMemoryTest, TheMemoryLivesInTheUsersStateFolder) {
+    const QByteArray saved = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", "/home/用户/.state");
+    EXPECT_EQ(FolderMemory::DefaultFile(), ToPath(u"/home/用户/.state/tessivane/open-file-folder"_s));
+    qputenv("XDG_STATE_HOME", "relative/state");
+    EXPECT_EQ(FolderMemory::DefaultFile(),
+              ToPath(QDir::homePath()) / ".local/state/tessivane/open-file-folder");
+    qputenv("XDG_STATE_HOME", saved);
 }
 
 }  // namespace

@@ -4,9 +4,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
 
 #include "WindowFixture.h"
+#include "app/FolderMemory.h"
 #include "app/GbkQString.h"
+#include "app/QtDialogs.h"
 #include "app/TemplateTabs.h"
 #include "fakes/FirstSaveLines.h"
 #include "platform/CodePage.h"
@@ -56,6 +59,22 @@ TEST_F(WindowSettingsTest, FirstStartWritesNothingAndClosingWritesEveryDefault) 
         EXPECT_TRUE(std::filesystem::exists(TemplateFile(number))) << number;
         EXPECT_EQ(ReadFile(TemplateFile(number)), "") << number;
     }
+}
+
+// The program's own memory of where files were picked lives elsewhere and is written by a pick.
+TEST_F(WindowSettingsTest, AFirstStartClosedAtOnceWritesTheSixFilesAndNoOther) {
+    QtDialogs dialogs;
+    auto window = std::make_unique<MainWindow>(objects_, dialogs);
+    window->show();
+    window->close();
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(SettingsFolder())) {
+        written.push_back(entry.path().filename().string());
+    }
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written,
+              (std::vector<std::string>{"模板1", "模板2", "模板3", "模板4", "模板5", "程序配置.ini"}));
+    EXPECT_FALSE(std::filesystem::exists(FolderMemory::DefaultFile().parent_path()));
 }
 
 TEST_F(WindowSettingsTest, ChangedControlsComeBackAfterClosingAndTheCutMarkersDoNot) {
