@@ -5,15 +5,23 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QTreeView>
 #include <algorithm>
 
 namespace tessivane::app {
 using namespace Qt::StringLiterals;
 namespace {
+
+// Where the dialog is too narrow for all four columns, the names keep this much and the list scrolls.
+constexpr int kNarrowestNames = 160;
 
 void ReportMissing(QWidget* dialog, const QString& path) {
     // Qt's own words, so that its translation speaks them.
@@ -33,6 +41,12 @@ OpenFilesDialog::OpenFilesDialog(const QString& title, const QString& filter)
     setWindowModality(Qt::ApplicationModal);
     nameBox_ = findChild<QLineEdit*>(u"fileNameEdit"_s);
     list_ = findChild<QListView*>(u"listView"_s);
+    FitToScreen();
+    if (auto* model = findChild<QFileSystemModel*>()) {
+        // Once a folder is listed, and whenever a filter or a sort shows other files.
+        connect(model, &QFileSystemModel::directoryLoaded, this, &OpenFilesDialog::FitColumnsSoon);
+        connect(model, &QAbstractItemModel::layoutChanged, this, &OpenFilesDialog::FitColumnsSoon);
+    }
     if (const auto* buttons = findChild<QDialogButtonBox*>(u"buttonBox"_s)) {
         openButton_ = buttons->button(QDialogButtonBox::Open);
     }
@@ -45,6 +59,49 @@ OpenFilesDialog::OpenFilesDialog(const QString& title, const QString& filter)
             }
         });
     }
+}
+
+// Room for the detail list's four columns and the sidebar beside them, within the screen.
+void OpenFilesDialog::FitToScreen() {
+    constexpr QSize kRoomy{820, 540};
+    QSize size = kRoomy;
+    if (const QScreen* shown = screen()) {
+        size = size.boundedTo(shown->availableGeometry().size() * 9 / 10);
+    }
+    resize(size);
+}
+
+// After the list has laid out the rows it shows, and once however many changes came first.
+void OpenFilesDialog::FitColumnsSoon() {
+    if (!columnsFitDue_) {
+        columnsFitDue_ = true;
+        QTimer::singleShot(0, this, [this] {
+            columnsFitDue_ = false;
+            FitColumns();
+        });
+    }
+}
+
+// The size, type and date columns as wide as what they show, the name column the rest; a size,
+// type or date column the user widened keeps its width.
+void OpenFilesDialog::FitColumns() {
+    // The list's own measure of what a column shows, public on the view's base.
+    const QAbstractItemView* details = findChild<QTreeView*>(u"treeView"_s);
+    if (details == nullptr) {
+        return;
+    }
+    QHeaderView* header = static_cast<const QTreeView*>(details)->header();
+    int others = 0;
+    for (int i = 1; i < header->count(); ++i) {
+        if (!header->isSectionHidden(i)) {
+            header->resizeSection(i, std::max(header->sectionSize(i), details->sizeHintForColumn(i)));
+            others += header->sectionSize(i);
+        }
+    }
+    // Room is kept for the vertical scroll bar a longer list brings.
+    const QScrollBar* bar = details->verticalScrollBar();
+    const int room = details->viewport()->width() - (bar->isVisible() ? 0 : bar->sizeHint().width());
+    header->resizeSection(0, std::max(kNarrowestNames, room - others));
 }
 
 QStringList OpenFilesDialog::chosenFiles() const {

@@ -31,6 +31,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void FitToScreen();
+    void FitColumnsSoon();
+    void FitColumns();
     QString SelectionText() const;
     bool NamesTyped() const;
     bool TypedFilesExist() const;
@@ -41,6 +44,7 @@ private:
     QPushButton* openButton_ = nullptr;
     QListView* list_ = nullptr;
     QStringList chosen_;
+    bool columnsFitDue_ = false;
 };
 
 }  // namespace tessivane::app

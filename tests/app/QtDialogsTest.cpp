@@ -8,17 +8,24 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "WindowFixture.h"
 #include "app/FolderMemory.h"
 #include "app/GbkQString.h"
+#include "app/HelpText.h"
 #include "app/MessageDialog.h"
 #include "app/OpenFilesDialog.h"
 #include "app/QtDialogs.h"
@@ -126,11 +133,46 @@ TEST(MessageBoxTest, EveryLineOfTheReportStaysWhole) {
     const QLabel& label = box.label();
     EXPECT_FALSE(label.wordWrap());
     const QFontMetrics metrics(label.font());
-    for (const QString& line : label.text().split(u'\n')) {
+    for (const QString& line : box.shownText().split(u'\n')) {
         EXPECT_LE(metrics.horizontalAdvance(line), label.contentsRect().width()) << line.toStdString();
     }
-    EXPECT_EQ(label.text().count(u'\n'), 2);
-    EXPECT_FALSE(label.text().contains(u'\r'));
+    EXPECT_EQ(box.shownText().count(u'\n'), 2);
+    EXPECT_FALSE(box.shownText().contains(u'\r'));
+}
+
+// The rows of the image with ink on them, as runs from top to bottom.
+std::vector<std::pair<int, int>> InkedRows(const QImage& image) {
+    const QRgb paper = image.pixel(0, 0);
+    std::vector<std::pair<int, int>> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < image.width() && !inked; ++x) {
+            inked = image.pixel(x, y) != paper;
+        }
+        if (inked && !runs.empty() && runs.back().second == y - 1) {
+            runs.back().second = y;
+        } else if (inked) {
+            runs.emplace_back(y, y);
+        }
+    }
+    return runs;
+}
+
+TEST(MessageBoxTest, TheLinesOfTheHelpAndOfTheReportStandApart) {
+    for (const QString& text : {HelpText(), kReport}) {
+        MessageDialog box(text, QDialogButtonBox::Ok);
+        box.show();
+        const std::vector<std::pair<int, int>> runs =
+            InkedRows(const_cast<QLabel&>(box.label()).grab().toImage());
+        const QStringList lines = box.shownText().split(u'\n');
+        const auto written =
+            std::count_if(lines.cbegin(), lines.cend(), [](const QString& line) { return !line.isEmpty(); });
+        // Lines that touched would run into one.
+        ASSERT_EQ(static_cast<qsizetype>(runs.size()), written) << box.shownText().left(20).toStdString();
+        for (std::size_t i = 1; i < runs.size(); ++i) {
+            EXPECT_GE(runs[i].first - runs[i - 1].second, 3) << i;
+        }
+    }
 }
 
 TEST(QtTranslationsTest, QtsOwnDialogsSpeakChinese) {
@@ -252,6 +294,34 @@ TEST_F(OpenFilesDialogTest, ANameOfNothingIsReportedAndTheDialogStaysOpen) {
     EXPECT_TRUE(warning.contains(u"missing.txt"_s)) << warning.toStdString();
     EXPECT_TRUE(dialog_->isVisible());
     EXPECT_EQ(dialog_->result(), QDialog::Rejected);
+}
+
+// The dialog opens large enough for the detail list's four columns, and inside the screen.
+TEST_F(OpenFilesDialogTest, ItOpensWithRoomForEveryColumnOfTheList) {
+    Open();
+    auto* details = dialog_->findChild<QTreeView*>(u"treeView"_s);
+    ASSERT_NE(details, nullptr);
+    dialog_->setViewMode(QFileDialog::Detail);
+    EXPECT_GT(dialog_->width(), 600);
+    EXPECT_GT(dialog_->height(), 412);
+    EXPECT_TRUE(dialog_->screen()->availableGeometry().contains(dialog_->frameGeometry()));
+    const QHeaderView* header = details->header();
+    ASSERT_EQ(header->count(), 4);
+    // Nothing the size, type and date columns show is cut short, and the four fit side by side.
+    const auto fits = [&] {
+        int columns = header->sectionSize(0);
+        for (int i = 1; i < header->count(); ++i) {
+            if (header->sectionSize(i) < static_cast<QAbstractItemView*>(details)->sizeHintForColumn(i)) {
+                return false;
+            }
+            columns += header->sectionSize(i);
+        }
+        return columns <= details->viewport()->width();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(fits, 2000));
+    // Other files under another filter.
+    dialog_->selectNameFilter(u"全部文件 (*)"_s);
+    EXPECT_TRUE(QTest::qWaitFor(fits, 2000));
 }
 
 TEST_F(OpenFilesDialogTest, ATypedFolderIsOpenedRatherThanChosen) {
