@@ -5,23 +5,18 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFileSystemModel>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-#include <QScrollBar>
-#include <QTimer>
 #include <QTreeView>
 #include <algorithm>
+
+#include "app/FileDialogFit.h"
 
 namespace tessivane::app {
 using namespace Qt::StringLiterals;
 namespace {
-
-// Where the dialog is too narrow for all four columns, the names keep this much and the list scrolls.
-constexpr int kNarrowestNames = 160;
 
 void ReportMissing(QWidget* dialog, const QString& path) {
     // Qt's own words, so that its translation speaks them.
@@ -39,69 +34,51 @@ OpenFilesDialog::OpenFilesDialog(const QString& title, const QString& filter)
     setOption(QFileDialog::DontUseNativeDialog);
     setFileMode(QFileDialog::ExistingFiles);
     setWindowModality(Qt::ApplicationModal);
+    FitFileDialog(*this);
     nameBox_ = findChild<QLineEdit*>(u"fileNameEdit"_s);
     list_ = findChild<QListView*>(u"listView"_s);
-    FitToScreen();
-    if (auto* model = findChild<QFileSystemModel*>()) {
-        // Once a folder is listed, and whenever a filter or a sort shows other files.
-        connect(model, &QFileSystemModel::directoryLoaded, this, &OpenFilesDialog::FitColumnsSoon);
-        connect(model, &QAbstractItemModel::layoutChanged, this, &OpenFilesDialog::FitColumnsSoon);
-    }
     if (const auto* buttons = findChild<QDialogButtonBox*>(u"buttonBox"_s)) {
         openButton_ = buttons->button(QDialogButtonBox::Open);
     }
-    if (openButton_ != nullptr && nameBox_ != nullptr) {
-        openButton_->installEventFilter(this);
-        // After the dialog's own update of the button, which it connected first.
-        connect(nameBox_, &QLineEdit::textChanged, this, [this] {
-            if (NamesTyped() && TypedFilesExist()) {
-                openButton_->setEnabled(true);
-            }
-        });
+    if (nameBox_ != nullptr && list_ != nullptr && openButton_ != nullptr) {
+        FollowSelectionInOnePass();
+    }
+    // The rows of a file list are all as high as the first, so that showing thousands of them
+    // selected measures one rather than each.
+    if (auto* details = findChild<QTreeView*>(u"treeView"_s)) {
+        details->setUniformRowHeights(true);
     }
 }
 
-// Room for the detail list's four columns and the sidebar beside them, within the screen.
-void OpenFilesDialog::FitToScreen() {
-    constexpr QSize kRoomy{820, 540};
-    QSize size = kRoomy;
-    if (const QScreen* shown = screen()) {
-        size = size.boundedTo(shown->availableGeometry().size() * 9 / 10);
-    }
-    resize(size);
+// Qt's dialog looks every selected file up in its list anew at each change of the selection, one
+// search through the list per file: seconds for thousands of files, minutes when a selection
+// grows by Shift and the arrow keys. The name box and the Open button follow the selection here
+// in one pass instead, and names are looked up in the list only as they are typed.
+void OpenFilesDialog::FollowSelectionInOnePass() {
+    const QItemSelectionModel* selection = list_->selectionModel();
+    disconnect(selection, SIGNAL(selectionChanged(QItemSelection, QItemSelection)), this,
+               SLOT(_q_selectionChanged()));
+    disconnect(nameBox_, SIGNAL(textChanged(QString)), this, SLOT(_q_updateOkButton()));
+    disconnect(nameBox_, SIGNAL(textChanged(QString)), this, SLOT(_q_autoCompleteFileName(QString)));
+    connect(nameBox_, SIGNAL(textEdited(QString)), this, SLOT(_q_autoCompleteFileName(QString)));
+    connect(selection, &QItemSelectionModel::selectionChanged, this, &OpenFilesDialog::ShowSelection);
+    connect(nameBox_, &QLineEdit::textChanged, this, &OpenFilesDialog::UpdateOpenButton);
+    // Where the dialog still updates the button itself.
+    openButton_->installEventFilter(this);
 }
 
-// After the list has laid out the rows it shows, and once however many changes came first.
-void OpenFilesDialog::FitColumnsSoon() {
-    if (!columnsFitDue_) {
-        columnsFitDue_ = true;
-        QTimer::singleShot(0, this, [this] {
-            columnsFitDue_ = false;
-            FitColumns();
-        });
+// The selected files' names go into the name box unless names are being typed there.
+void OpenFilesDialog::ShowSelection() {
+    const QString shown = SelectionText();
+    if (!shown.isEmpty() && !nameBox_->hasFocus() && nameBox_->isVisible()) {
+        nameBox_->setText(shown);
     }
+    UpdateOpenButton();
 }
 
-// The size, type and date columns as wide as what they show, the name column the rest; a size,
-// type or date column the user widened keeps its width.
-void OpenFilesDialog::FitColumns() {
-    // The list's own measure of what a column shows, public on the view's base.
-    const QAbstractItemView* details = findChild<QTreeView*>(u"treeView"_s);
-    if (details == nullptr) {
-        return;
-    }
-    QHeaderView* header = static_cast<const QTreeView*>(details)->header();
-    int others = 0;
-    for (int i = 1; i < header->count(); ++i) {
-        if (!header->isSectionHidden(i)) {
-            header->resizeSection(i, std::max(header->sectionSize(i), details->sizeHintForColumn(i)));
-            others += header->sectionSize(i);
-        }
-    }
-    // Room is kept for the vertical scroll bar a longer list brings.
-    const QScrollBar* bar = details->verticalScrollBar();
-    const int room = details->viewport()->width() - (bar->isVisible() ? 0 : bar->sizeHint().width());
-    header->resizeSection(0, std::max(kNarrowestNames, room - others));
+// Typed names that name nothing are reported when Open is pressed, as the system's dialog does.
+void OpenFilesDialog::UpdateOpenButton() {
+    openButton_->setEnabled(NamesTyped() || list_->selectionModel()->hasSelection());
 }
 
 QStringList OpenFilesDialog::chosenFiles() const {
@@ -162,12 +139,6 @@ bool OpenFilesDialog::NamesTyped() const {
     return nameBox_ != nullptr && !nameBox_->text().isEmpty() && nameBox_->text() != SelectionText();
 }
 
-bool OpenFilesDialog::TypedFilesExist() const {
-    const QStringList paths = typedPaths();
-    return !paths.isEmpty() && std::all_of(paths.cbegin(), paths.cend(),
-                                           [](const QString& path) { return QFileInfo(path).isFile(); });
-}
-
 void OpenFilesDialog::accept() {
     chosen_.clear();
     if (NamesTyped()) {
@@ -222,7 +193,7 @@ void OpenFilesDialog::AcceptTypedNames() {
 // The dialog greys out Open whenever the names typed are hidden by the filter; they count here.
 bool OpenFilesDialog::eventFilter(QObject* watched, QEvent* event) {
     if (watched == openButton_ && event->type() == QEvent::EnabledChange && !openButton_->isEnabled() &&
-        NamesTyped() && TypedFilesExist()) {
+        NamesTyped()) {
         openButton_->setEnabled(true);
     }
     return QFileDialog::eventFilter(watched, event);

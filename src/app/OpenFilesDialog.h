@@ -31,12 +31,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void FitToScreen();
-    void FitColumnsSoon();
-    void FitColumns();
+    void FollowSelectionInOnePass();
+    void ShowSelection();
+    void UpdateOpenButton();
     QString SelectionText() const;
     bool NamesTyped() const;
-    bool TypedFilesExist() const;
     void AcceptSelection();
     void AcceptTypedNames();
 
@@ -44,7 +43,6 @@ private:
     QPushButton* openButton_ = nullptr;
     QListView* list_ = nullptr;
     QStringList chosen_;
-    bool columnsFitDue_ = false;
 };
 
 }  // namespace tessivane::app
