@@ -48,7 +48,7 @@ QStringList QtDialogs::OpenFiles(const QString& title, const QString& filter) {
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }
-    const QStringList chosen = dialog.chosenFiles();
+    QStringList chosen = dialog.chosenFiles();
     if (!chosen.isEmpty()) {
         filesFolder_.Remember(QFileInfo(chosen.first()).absolutePath());
     }
