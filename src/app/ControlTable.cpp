@@ -29,8 +29,11 @@ QWidget* CreateComboBox(const ControlRow& row, QWidget* parent) {
 
 QWidget* CreateButton(const ControlRow& row, QWidget* parent) {
     auto* button = new QPushButton(row.content.toString(), parent);
+    // Return presses the focused button, as Space does; outside a dialog only such a button takes it.
+    button->setAutoDefault(true);
     if (row.alignment & Qt::AlignLeft) {
-        button->setStyleSheet(u"text-align: left;"_s);
+        // Clear of the edge whatever the caption, the busy one without its leading blank too.
+        button->setStyleSheet(u"text-align: left; padding-left: 6px;"_s);
     }
     return button;
 }

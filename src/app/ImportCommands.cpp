@@ -37,6 +37,9 @@ void ImportCommands::ImportFiles() {
         Stop(button);
         return;
     }
+    if (Refused()) {
+        return;
+    }
     button->setText(kStarting.toString());
     stopRequested_ = false;
     c_.importFolder->setEnabled(false);
@@ -54,6 +57,9 @@ void ImportCommands::ImportFolder() {
     QPushButton* button = c_.importFolder;
     if (button->text() != kFolderIdle) {
         Stop(button);
+        return;
+    }
+    if (Refused()) {
         return;
     }
     const QString folder = dialogs_.ChooseFolder(kFolderTitle.toString());
@@ -90,6 +96,14 @@ void ImportCommands::RequestStop() {
 
 bool ImportCommands::RunActive() const {
     return listing_ || c_.importFiles->text() != kFilesIdle || c_.importFolder->text() != kFolderIdle;
+}
+
+bool ImportCommands::Refused() {
+    const std::optional<QString> why = refusal_ ? refusal_() : std::nullopt;
+    if (why) {
+        dialogs_.ShowMessage(*why);
+    }
+    return why.has_value();
 }
 
 void ImportCommands::Stop(QPushButton* busyButton) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "app/Dialogs.h"
 #include "app/OptionControls.h"
@@ -14,14 +15,17 @@ namespace tessivane::app {
 class ImportCommands {
 public:
     using Run = std::function<void(const engine::ArticleList&)>;
+    /// Why a run must not start, shown in a message box before any dialog; none when it may.
+    using Refusal = std::function<std::optional<QString>()>;
 
     ImportCommands(const OptionControls& controls, Dialogs& dialogs, platform::FileSystem& files,
-                   bool& stopRequested, Run run)
+                   bool& stopRequested, Run run, Refusal refusal)
         : c_(controls),
           dialogs_(dialogs),
           files_(files),
           stopRequested_(stopRequested),
-          run_(std::move(run)) {}
+          run_(std::move(run)),
+          refusal_(std::move(refusal)) {}
 
     void ImportFiles();
     void ImportFolder();
@@ -34,12 +38,14 @@ public:
 
 private:
     void Stop(QPushButton* busyButton);
+    bool Refused();
 
     const OptionControls& c_;
     Dialogs& dialogs_;
     platform::FileSystem& files_;
     bool& stopRequested_;
     Run run_;
+    Refusal refusal_;
     bool listing_ = false;
     bool listingCancelled_ = false;
 };

@@ -1,10 +1,14 @@
 // The program's only window: template editor, placeholder buttons, options and import commands.
 #include "app/MainWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QPushButton>
-#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
 
+#include "app/AccessibleNames.h"
 #include "app/CheckBoxAccessibility.h"
 #include "app/ControlNames.h"
 #include "app/ControlTable.h"
@@ -12,10 +16,13 @@
 #include "app/GbkQString.h"
 #include "app/HeaderStrip.h"
 #include "app/HelpText.h"
+#include "app/LinkAccessibility.h"
 #include "app/OptionValues.h"
 #include "app/PlaceholderButtons.h"
 #include "app/ProductTitle.h"
+#include "app/ScreenFit.h"
 #include "app/TemplateTabs.h"
+#include "app/TitlePatternCheck.h"
 #include "app/UiFont.h"
 #include "app/WindowHost.h"
 #include "app/WindowOptions.h"
@@ -27,25 +34,15 @@ namespace {
 
 // Outer size 629 x 675; the client area is what a fixed 3-pixel frame and a 26-pixel title
 // bar leave of it.
-constexpr QSize kOuterSize{629, 675};
 constexpr QSize kClientSize{623, 646};
 // Wider than the window: the line runs out at its right edge.
 constexpr QRect kSeparatorPlace{8, 88, 968, 2};
-
-void CenterOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen();
-    if (screen == nullptr) {
-        return;
-    }
-    const QRect area = screen->availableGeometry();
-    window.move(area.x() + (area.width() - kOuterSize.width()) / 2,
-                area.y() + (area.height() - kOuterSize.height()) / 2);
-}
 
 }  // namespace
 
 MainWindow::MainWindow(AppObjects& objects, Dialogs& dialogs) : objects_(objects), dialogs_(dialogs) {
     InstallCheckBoxAccessibility();
+    InstallLinkAccessibility();
     SetUpWindow();
     CreateControls();
     ConnectCommands();
@@ -61,26 +58,45 @@ void MainWindow::SetUpWindow() {
     setFixedSize(kClientSize);
     setFont(UiFont());
     setWindowIcon(QIcon(u":/images/tessivane.svg"_s));
-    CenterOnScreen(*this);
+    // The controls sit on a client area of the designed size, which scrolls where a small screen
+    // leaves the window less room.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    client_ = new QWidget;
+    client_->setFixedSize(kClientSize);
+    scroll->setWidget(client_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(scroll);
+    new ScreenFit(*this, *scroll, kClientSize);
+    // Whatever takes the keyboard focus is scrolled into view, as a tab through the controls does.
+    connect(qApp, &QApplication::focusChanged, scroll, [this, scroll](QWidget*, QWidget* now) {
+        if (now != nullptr && client_->isAncestorOf(now)) {
+            scroll->ensureWidgetVisible(now, 0, 0);
+        }
+    });
 }
 
 void MainWindow::CreateControls() {
-    auto* header = new HeaderStrip(this);
+    auto* header = new HeaderStrip(client_);
     connect(header, &HeaderStrip::addressRequested, this,
             [this](const QUrl& url) { dialogs_.OpenAddress(url); });
     connect(header, &HeaderStrip::helpRequested, this, &MainWindow::ShowHelp);
     connect(header, &HeaderStrip::saveRequested, this, &MainWindow::SaveAndConfirm);
-    CreateControl({WidgetKind::Separator, names::kSeparator, kSeparatorPlace, {}}, this);
-    CreatePlaceholderButtons(this, [this](const QString& name) { InsertPlaceholder(name); });
-    templates_ = new TemplateTabs(this);
-    controls_ = CreateOptionControls(this);
+    CreateControl({WidgetKind::Separator, names::kSeparator, kSeparatorPlace, {}}, client_);
+    CreatePlaceholderButtons(client_, [this](const QString& name) { InsertPlaceholder(name); });
+    templates_ = new TemplateTabs(client_);
+    controls_ = CreateOptionControls(client_);
+    NameForScreenReaders(*client_);
 }
 
 void MainWindow::ConnectCommands() {
     ConnectEnablingRules(controls_, this);
-    imports_ =
-        std::make_unique<ImportCommands>(controls_, dialogs_, *objects_.files, objects_.stopRequested,
-                                         [this](const engine::ArticleList& list) { RunGeneration(list); });
+    imports_ = std::make_unique<ImportCommands>(
+        controls_, dialogs_, *objects_.files, objects_.stopRequested,
+        [this](const engine::ArticleList& list) { RunGeneration(list); },
+        [this] { return TitlePatternRefusal(controls_, *objects_.regex); });
     connect(controls_.importFiles, &QPushButton::clicked, this, [this] {
         imports_->ImportFiles();
         CloseIfPending();
@@ -89,6 +105,11 @@ void MainWindow::ConnectCommands() {
         imports_->ImportFolder();
         CloseIfPending();
     });
+    // Anywhere in the window, as the header's help and save links.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &MainWindow::ShowHelp);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this,
+            &MainWindow::SaveAndConfirm);
 }
 
 void MainWindow::LoadSettings() {

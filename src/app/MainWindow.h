@@ -27,6 +27,8 @@ public:
 
     TemplateTabs& templates() const { return *templates_; }
     const OptionControls& controls() const { return controls_; }
+    /// The area the controls are placed on, of the designed size whatever the screen leaves.
+    QWidget& clientArea() const { return *client_; }
 
 protected:
     /// Saves and closes; while a run is under way, asks it to stop and closes once it returns.
@@ -42,6 +44,7 @@ private:
 
     AppObjects& objects_;
     Dialogs& dialogs_;
+    QWidget* client_ = nullptr;
     TemplateTabs* templates_ = nullptr;
     OptionControls controls_{};
     std::unique_ptr<ImportCommands> imports_;

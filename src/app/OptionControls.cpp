@@ -8,7 +8,8 @@
 
 #include "app/ControlNames.h"
 #include "app/ControlTable.h"
-#include "app/DigitKeyFilter.h"
+#include "app/DigitsOnly.h"
+#include "app/FileDrops.h"
 #include "app/GbkInput.h"
 #include "app/ImportCaptions.h"
 #include "app/OptionValues.h"
@@ -83,13 +84,13 @@ OptionControls CreateOptionControls(QWidget* window) {
     for (const settings::OptionRow& row : settings::kOptionRows) {
         if (row.kind == settings::ControlKind::EditBox) {
             KeepGbkForm(controls.EditBox(row.id));
+            RefuseFileDrops(controls.EditBox(row.id));
         }
         if (row.kind != settings::ControlKind::Tabs) {
             ShowOption(controls, row.id, engine::ValueOf(initial, row.id));
         }
     }
-    QLineEdit* pageSize = controls.EditBox(OptionId::pageSize);
-    pageSize->installEventFilter(new DigitKeyFilter(pageSize));
+    KeepDigitsOnly(controls.EditBox(OptionId::pageSize));
     return controls;
 }
 

@@ -38,8 +38,9 @@ private:
 };
 
 /// Creates the title, content, import and output controls on the window, each at its option's
-/// initial value; the edit boxes hold their text in its GBK form, and the page-size box refuses
-/// typed characters other than digits and "-". The template editor must be there already.
+/// initial value; the edit boxes hold their text in its GBK form and refuse a drop of files, and
+/// the page-size box refuses typed characters other than digits and "-". The template editor
+/// must be there already.
 OptionControls CreateOptionControls(QWidget* window);
 
 }  // namespace tessivane::app

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "app/GbkInput.h"
 #include "app/GbkQString.h"
 #include "app/TemplateTabs.h"
 
@@ -49,7 +50,7 @@ void ShowOption(const OptionControls& c, settings::OptionId id, const engine::Op
             } else if constexpr (std::is_same_v<T, bool>) {
                 c.CheckBox(id)->setChecked(v);
             } else if constexpr (std::is_same_v<T, std::string>) {
-                c.EditBox(id)->setText(FromGbk(v));
+                ShowStored(c.EditBox(id), FromGbk(v));
             } else {
                 QComboBox* list = c.List(id);
                 list->setCurrentIndex(std::clamp(static_cast<int>(v), -1, list->count() - 1));

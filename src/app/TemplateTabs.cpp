@@ -9,6 +9,7 @@
 
 #include "app/ControlNames.h"
 #include "app/ControlTable.h"
+#include "app/FileDrops.h"
 #include "app/GbkQString.h"
 #include "app/TemplateBox.h"
 
@@ -38,6 +39,7 @@ QPlainTextEdit* CreateBox(QWidget* parent, int index) {
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     HideInactiveSelection(box);
+    RefuseFileDrops(box->viewport());
     return box;
 }
 
@@ -97,7 +99,7 @@ std::string TemplateTabs::TemplateText(int index) const {
 void TemplateTabs::SetTemplateText(int index, std::string_view gbk) {
     const auto i = static_cast<std::size_t>(index);
     QString text = FromGbk(gbk);
-    box(index)->setPlainText(text.replace(u"\r\n"_s, u"\n"_s));
+    static_cast<TemplateBox*>(box(index))->SetLoadedText(text.replace(u"\r\n"_s, u"\n"_s));
     loaded_.at(i) = gbk;
     loadedShown_.at(i) = box(index)->toPlainText();
 }

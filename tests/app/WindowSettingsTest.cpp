@@ -4,9 +4,12 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <algorithm>
 
 #include "WindowFixture.h"
+#include "app/FolderMemory.h"
 #include "app/GbkQString.h"
+#include "app/QtDialogs.h"
 #include "app/TemplateTabs.h"
 #include "fakes/FirstSaveLines.h"
 #include "platform/CodePage.h"
@@ -58,6 +61,22 @@ TEST_F(WindowSettingsTest, FirstStartWritesNothingAndClosingWritesEveryDefault) 
     }
 }
 
+// The program's own memory of where files were picked lives elsewhere and is written by a pick.
+TEST_F(WindowSettingsTest, AFirstStartClosedAtOnceWritesTheSixFilesAndNoOther) {
+    QtDialogs dialogs;
+    auto window = std::make_unique<MainWindow>(objects_, dialogs);
+    window->show();
+    window->close();
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(SettingsFolder())) {
+        written.push_back(entry.path().filename().string());
+    }
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written,
+              (std::vector<std::string>{"模板1", "模板2", "模板3", "模板4", "模板5", "程序配置.ini"}));
+    EXPECT_FALSE(std::filesystem::exists(FolderMemory::DefaultFile().parent_path()));
+}
+
 TEST_F(WindowSettingsTest, ChangedControlsComeBackAfterClosingAndTheCutMarkersDoNot) {
     OpenWindow();
     window_->templates().setCurrentIndex(3);
@@ -92,6 +111,15 @@ TEST_F(WindowSettingsTest, StoredValuesOutOfRangeAreClampedAsTheControlsWould) {
     EXPECT_EQ(Find<QComboBox>(u"组合框标题来源")->currentIndex(), -1);
     EXPECT_EQ(Find<QComboBox>(u"组合框文件编码")->currentIndex(), 2);
     EXPECT_EQ(Find<QLineEdit>(u"编辑框分页")->text(), u"");
+}
+
+// What the page-size box refuses to take in is still shown and saved when a file holds it.
+TEST_F(WindowSettingsTest, APageSizeStoredWithLettersIsShownAndSavedAsItWas) {
+    WriteFile(SettingsFile(), platform::Utf8ToGbk("[基本配置]\n分页=5x0\n"));
+    OpenWindow();
+    EXPECT_EQ(Find<QLineEdit>(u"编辑框分页")->text(), u"5x0");
+    window_->close();
+    EXPECT_NE(ReadFile(SettingsFile()).find(platform::Utf8ToGbk("分页=5x0")), std::string::npos);
 }
 
 TEST_F(WindowSettingsTest, SaveLinkAndPictureSaveAndConfirm) {
