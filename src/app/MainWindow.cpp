@@ -114,13 +114,19 @@ void MainWindow::ConnectCommands() {
 
 void MainWindow::LoadSettings() {
     settings::GenerationOptions options = settings::DesignedOptions();
-    settings::LoadSettings(*objects_.store, objects_.settingsFolder, options);
+    loaded_ = settings::LoadSettings(*objects_.store, objects_.settingsFolder, options);
     ShowOptions(options, controls_);
     SyncAll(controls_);
 }
 
+// A template file the window could not take whole (a pipe, one over the size cap, a UTF-16 file
+// cut at its first zero byte) is replaced only when its box was edited: the user never lost it.
 void MainWindow::SaveSettings() {
-    settings::SaveSettings(*objects_.store, objects_.settingsFolder, ReadOptions(controls_));
+    settings::TemplateWrites writes;
+    for (std::size_t i = 0; i < writes.size(); ++i) {
+        writes[i] = loaded_.templates[i].whole || templates_->Edited(static_cast<int>(i));
+    }
+    settings::SaveSettings(*objects_.store, objects_.settingsFolder, ReadOptions(controls_), writes);
 }
 
 void MainWindow::InsertPlaceholder(const QString& name) {

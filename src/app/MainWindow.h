@@ -8,6 +8,7 @@
 #include "app/Dialogs.h"
 #include "app/ImportCommands.h"
 #include "app/OptionControls.h"
+#include "settings/SavedSettings.h"
 
 namespace tessivane::app {
 
@@ -43,6 +44,7 @@ private:
     void CloseIfPending();
 
     AppObjects& objects_;
+    settings::SettingsLoad loaded_;  // how the settings folder's files were read at creation
     Dialogs& dialogs_;
     QWidget* client_ = nullptr;
     TemplateTabs* templates_ = nullptr;

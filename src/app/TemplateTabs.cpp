@@ -96,6 +96,10 @@ std::string TemplateTabs::TemplateText(int index) const {
     return ToGbk(text.replace(u'\n', u"\r\n"_s));
 }
 
+bool TemplateTabs::Edited(int index) const {
+    return box(index)->toPlainText() != loadedShown_.at(static_cast<std::size_t>(index));
+}
+
 void TemplateTabs::SetTemplateText(int index, std::string_view gbk) {
     const auto i = static_cast<std::size_t>(index);
     QString text = FromGbk(gbk);

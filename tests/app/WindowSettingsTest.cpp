@@ -1,10 +1,13 @@
 // Loading the saved settings at start-up and saving them on closing and on the save command.
+#include <sys/stat.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+
 #include <algorithm>
+#include <functional>
 
 #include "WindowFixture.h"
 #include "app/FolderMemory.h"
@@ -150,6 +153,51 @@ TEST_F(WindowSettingsTest, AnUntouchedTemplateIsSavedByteForByteEvenWhereItIsNoG
     window_->templates().box(3)->appendPlainText(u"edited"_s);
     window_->close();
     EXPECT_EQ(ReadFile(TemplateFile(4)), ToGbk(FromGbk(bytes)) + "\r\nedited");
+}
+
+// A template file the window could not take whole is never replaced unless its box was edited:
+// closing would otherwise put the built-in template, or the text before a zero byte, in its place.
+TEST_F(WindowSettingsTest, ATemplateFileNotLoadedWholeIsReplacedOnlyWhenEdited) {
+    const std::string utf16("<\0p\0>\0\x2D\x4E", 8);  // UTF-16 "<p>中": cut at its first zero byte
+    const struct {
+        const char* what;
+        int number;
+        std::function<void(const std::filesystem::path&)> make;
+        std::function<bool(const std::filesystem::path&)> intact;
+    } cases[] = {
+        {"a UTF-16 file", 2, [&](const std::filesystem::path& p) { WriteFile(p, utf16); },
+         [&](const std::filesystem::path& p) { return ReadFile(p) == utf16; }},
+        {"a named pipe", 3, [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); },
+         [](const std::filesystem::path& p) { return std::filesystem::is_fifo(p); }},
+        {"a file over the size cap", 4,
+         [&](const std::filesystem::path& p) {
+             WriteFile(p, "x");
+             std::filesystem::resize_file(p, platform::kReadCap + 1);  // sparse
+         },
+         [](const std::filesystem::path& p) {
+             return std::filesystem::file_size(p) == platform::kReadCap + 1;
+         }},
+        {"a folder", 5, [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+         [](const std::filesystem::path& p) { return std::filesystem::is_directory(p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path file = TemplateFile(c.number);
+        std::filesystem::remove(file);  // saved by the window in an earlier case
+        c.make(file);
+        OpenWindow();
+        window_->close();
+        EXPECT_TRUE(c.intact(file));
+        OpenWindow();
+        window_->SaveAndConfirm();
+        window_->close();
+        EXPECT_TRUE(c.intact(file));
+    }
+    // Edited, the UTF-16 file takes what its box shows: the user chose to.
+    OpenWindow();
+    window_->templates().box(1)->appendPlainText(u"edited"_s);
+    window_->close();
+    EXPECT_EQ(ReadFile(TemplateFile(2)), "<\r\nedited");
 }
 
 }  // namespace
