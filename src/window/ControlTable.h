@@ -22,7 +22,7 @@ std::string_view NameOf(const ControlRow& control);
 /// the row's content. An option's edit box starts empty here: the option table holds its value.
 std::string_view TextOf(const ControlRow& control);
 
-/// The name a placeholder button inserts with its "#"s: "本篇标题" for "#本篇标题#".
+/// The name of the placeholder a button inserts: its token without the "#" on either side.
 std::string_view PlaceholderName(const ControlRow& control);
 
 /// A combo box's items or a tab control's tab captions.

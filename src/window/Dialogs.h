@@ -17,12 +17,15 @@ struct FileType {
     std::u8string_view patterns;
 };
 
+/// The caption of every message box of the program.
+inline constexpr std::u8string_view kMessageCaption = u8"信息：";
+
 /// Texts are UTF-8.
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    /// A message with an OK button only, captioned "信息：", modal to the whole program.
+    /// A message with an OK button only, captioned kMessageCaption, modal to the whole program.
     virtual void ShowMessage(std::string_view utf8) = 0;
     /// Yes, No or Cancel, with Yes as the default button; closing the box is Cancel.
     virtual engine::ReportAnswer AskYesNoCancel(std::string_view utf8) = 0;
