@@ -19,6 +19,8 @@ class WindowModel {
 public:
     /// The objects must have been created and the store bound.
     WindowModel(AppObjects& objects, WindowView& view, Dialogs& dialogs, Clock& clock);
+    WindowModel(const WindowModel&) = delete;
+    WindowModel& operator=(const WindowModel&) = delete;
 
     /// The creation handler, once the view has created its controls: the window's title, then the
     /// saved settings and templates, then the five enabling rules.

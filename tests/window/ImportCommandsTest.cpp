@@ -24,7 +24,7 @@ protected:
     }
 
     fs::path Source(const fs::path& folder, const std::string& name) {
-        const fs::path path = folder / name;
+        fs::path path = folder / name;
         fs::create_directories(folder);
         tessivane::testing::WriteBytes(path, "text of " + name);
         return path;
@@ -52,7 +52,7 @@ protected:
 
     // The action runs when the run (or the listing) first hands events over, as a click made
     // while the dialog was open would.
-    void DuringTheRun(std::function<void()> action) {
+    void DuringTheRun(const std::function<void()>& action) {
         dialogs_.whileOpenFilesShows = [this, action] { view_.pending.push_back(action); };
         dialogs_.whileFolderBrowserShows = [this, action] { view_.pending.push_back(action); };
     }
