@@ -16,13 +16,14 @@
 #include <string>
 
 #include "ScriptedDialogs.h"
-#include "app/AppObjects.h"
 #include "app/GbkQString.h"
 #include "app/MainWindow.h"
 #include "app/OpenFilesDialog.h"
 #include "app/OptionValues.h"
 #include "fakes/TempFolder.h"
 #include "platform/LocalDisk.h"
+#include "window/AppObjects.h"
+#include "window/Clock.h"
 
 namespace {
 
@@ -46,10 +47,11 @@ void BM_WindowRunOverAFolder(benchmark::State& state) {
     }
     tessivane::testing::TempFolder settings;
     tessivane::platform::LocalDisk disk;
-    tessivane::app::AppObjects objects;
-    tessivane::app::CreateAppObjects(objects, disk, settings.path());
+    tessivane::window::AppObjects objects;
+    tessivane::window::CreateAppObjects(objects, disk, settings.path());
     tessivane::app::testing::ScriptedDialogs dialogs;
-    tessivane::app::MainWindow window(objects, dialogs);
+    tessivane::window::SteadyClock clock;
+    tessivane::app::MainWindow window(objects, dialogs, clock);
     window.show();
     const tessivane::app::OptionControls& controls = window.controls();
     tessivane::app::ShowOption(controls, OptionId::templateIndex, static_cast<int>(state.range(0)) - 1);
@@ -78,7 +80,7 @@ void BM_WindowRunOverAFolder(benchmark::State& state) {
     fs::remove_all(site);
     state.counters["longest_gap_ms"] = static_cast<double>(longestGapMs);
     window.close();
-    tessivane::app::ShutDown(objects);
+    tessivane::window::ShutDown(objects);
 }
 BENCHMARK(BM_WindowRunOverAFolder)
     ->Arg(1)

@@ -1,4 +1,4 @@
-// The program's message box: caption "信息：", the text line by line, buttons captioned in Chinese.
+// The program's message box: its caption, the text line by line, buttons captioned in Chinese.
 #include "app/MessageDialog.h"
 
 #include <QAccessible>
@@ -9,12 +9,12 @@
 #include <QVBoxLayout>
 
 #include "app/UiFont.h"
+#include "app/Utf8QString.h"
+#include "window/Dialogs.h"
 
 namespace tessivane::app {
 using namespace Qt::StringLiterals;
 namespace {
-
-constexpr QStringView kCaption = u"信息：";
 
 // The captions whatever the system's language: the texts of the run report name 是, 否 and 取消.
 struct ButtonCaption {
@@ -52,7 +52,7 @@ MessageDialog::MessageDialog(const QString& text, QDialogButtonBox::StandardButt
     : shown_(DisplayText(text)),
       label_(new QLabel(Spaced(shown_), this)),
       buttons_(new QDialogButtonBox(buttons, this)) {
-    setWindowTitle(kCaption.toString());
+    setWindowTitle(FromUtf8(window::kMessageCaption));
     setWindowModality(Qt::ApplicationModal);
     setFont(UiFont());
     label_->setTextFormat(Qt::RichText);

@@ -1,4 +1,4 @@
-// The program's message box: caption "信息：", the text line by line, buttons captioned in Chinese.
+// The program's message box: its caption, the text line by line, buttons captioned in Chinese.
 #pragma once
 
 #include <QDialog>

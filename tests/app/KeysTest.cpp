@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "WindowFixture.h"
-#include "app/HelpText.h"
 #include "app/TemplateTabs.h"
 #include "settings/SavedSettings.h"
 

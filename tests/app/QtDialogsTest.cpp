@@ -25,7 +25,6 @@
 #include "WindowFixture.h"
 #include "app/FolderMemory.h"
 #include "app/GbkQString.h"
-#include "app/HelpText.h"
 #include "app/MessageDialog.h"
 #include "app/OpenFilesDialog.h"
 #include "app/QtDialogs.h"

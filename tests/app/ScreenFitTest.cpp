@@ -58,7 +58,7 @@ protected:
         WindowFixture::SetUp();
         small_ = Screen(u"small");
         ASSERT_NE(small_, nullptr);
-        window_ = std::make_unique<MainWindow>(objects_, dialogs_);
+        window_ = std::make_unique<MainWindow>(objects_, dialogs_, clock_);
         window_->move(small_->geometry().topLeft());  // where the desktop opens it
         window_->show();
         window_->activateWindow();
@@ -114,7 +114,7 @@ TEST_F(SmallScreenTest, TheScrollBarReachesTheBottomRow) {
 
 TEST_F(SmallScreenTest, OnAScreenWithRoomTheWindowHasItsDesignedSizeAndNoScrollBars) {
     window_->close();
-    window_ = std::make_unique<MainWindow>(objects_, dialogs_);
+    window_ = std::make_unique<MainWindow>(objects_, dialogs_, clock_);
     window_->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     ASSERT_EQ(window_->screen()->name(), u"main");

@@ -67,7 +67,7 @@ TEST_F(WindowSettingsTest, FirstStartWritesNothingAndClosingWritesEveryDefault) 
 // The program's own memory of where files were picked lives elsewhere and is written by a pick.
 TEST_F(WindowSettingsTest, AFirstStartClosedAtOnceWritesTheSixFilesAndNoOther) {
     QtDialogs dialogs;
-    auto window = std::make_unique<MainWindow>(objects_, dialogs);
+    auto window = std::make_unique<MainWindow>(objects_, dialogs, clock_);
     window->show();
     window->close();
     std::vector<std::string> written;
