@@ -1,10 +1,13 @@
-// The window's run over a 10,000-article folder, offscreen with scripted dialogs, beside the
-// longest stretch it goes without dispatching the window's events.
+// The window's speed offscreen: a run over a 10,000-article folder, and the open-file dialog's
+// selection of thousands of articles. The run is timed with scripted dialogs, beside the longest
+// stretch it goes without dispatching the window's events.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileSystemModel>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -13,12 +16,14 @@
 #include <string>
 
 #include "ScriptedDialogs.h"
-#include "app/AppObjects.h"
 #include "app/GbkQString.h"
 #include "app/MainWindow.h"
+#include "app/OpenFilesDialog.h"
 #include "app/OptionValues.h"
 #include "fakes/TempFolder.h"
 #include "platform/LocalDisk.h"
+#include "window/AppObjects.h"
+#include "window/Clock.h"
 
 namespace {
 
@@ -42,10 +47,11 @@ void BM_WindowRunOverAFolder(benchmark::State& state) {
     }
     tessivane::testing::TempFolder settings;
     tessivane::platform::LocalDisk disk;
-    tessivane::app::AppObjects objects;
-    tessivane::app::CreateAppObjects(objects, disk, settings.path());
+    tessivane::window::AppObjects objects;
+    tessivane::window::CreateAppObjects(objects, disk, settings.path());
     tessivane::app::testing::ScriptedDialogs dialogs;
-    tessivane::app::MainWindow window(objects, dialogs);
+    tessivane::window::SteadyClock clock;
+    tessivane::app::MainWindow window(objects, dialogs, clock);
     window.show();
     const tessivane::app::OptionControls& controls = window.controls();
     tessivane::app::ShowOption(controls, OptionId::templateIndex, static_cast<int>(state.range(0)) - 1);
@@ -74,11 +80,53 @@ void BM_WindowRunOverAFolder(benchmark::State& state) {
     fs::remove_all(site);
     state.counters["longest_gap_ms"] = static_cast<double>(longestGapMs);
     window.close();
-    tessivane::app::ShutDown(objects);
+    tessivane::window::ShutDown(objects);
 }
 BENCHMARK(BM_WindowRunOverAFolder)
     ->Arg(1)
     ->Arg(2)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Arg: how many articles a folder holds; all of them are selected in the open-file dialog and
+// taken, from the press of Ctrl+A to the list of paths.
+void BM_OpenFilesDialogTakesTheWholeSelection(benchmark::State& state) {
+    const auto articles = static_cast<int>(state.range(0));
+    const tessivane::testing::TempFolder folder;
+    for (int i = 1; i <= articles; ++i) {
+        const QString name = QStringLiteral(u"第%1篇_某某站点的文章标题.txt").arg(i, 5, 10, QChar(u'0'));
+        tessivane::testing::WriteBytes(folder.path() / tessivane::app::ToPath(name), "text");
+    }
+    std::size_t chosen = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        tessivane::app::OpenFilesDialog dialog(QStringLiteral(u"请选择文件："),
+                                               QStringLiteral(u"txt文件 (*.txt)"));
+        dialog.setDirectory(tessivane::app::FromPath(folder.path()));
+        dialog.show();
+        const auto* model = dialog.findChild<QFileSystemModel*>();
+        QElapsedTimer listing;
+        listing.start();
+        while (model->rowCount(model->index(dialog.directory().path())) < articles &&
+               listing.elapsed() < 60000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        }
+        // Ctrl+A in the list the user sees, which then holds the focus.
+        auto* details = dialog.findChild<QAbstractItemView*>(QStringLiteral("treeView"));
+        details->setFocus();
+        state.ResumeTiming();
+        details->selectAll();
+        dialog.accept();
+        chosen = static_cast<std::size_t>(dialog.chosenFiles().size());
+    }
+    if (chosen != static_cast<std::size_t>(articles)) {
+        state.SkipWithError("not every selected file was chosen");
+    }
+}
+BENCHMARK(BM_OpenFilesDialogTakesTheWholeSelection)
+    ->Arg(3000)
+    ->Arg(20000)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -13,7 +13,7 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    /// A message with an OK button only, captioned "信息：", modal to the whole program.
+    /// A message with an OK button only, under the program's message caption, modal to the whole program.
     virtual void ShowMessage(const QString& text) = 0;
     /// Yes, No or Cancel, with Yes as the default button; closing the box is Cancel.
     virtual engine::ReportAnswer AskYesNoCancel(const QString& text) = 0;

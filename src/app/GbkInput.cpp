@@ -41,8 +41,8 @@ private:
     }
 };
 
-// Pasted, dropped and middle-clicked text reaches a line edit by no event of its own; the
-// validator sees every change. It also clears the box's undo, so it acts only on what the filter
+// Pasted, dropped, middle-clicked and assistive text reaches a line edit by no event of its own;
+// the validator sees every change. It also clears the box's undo, so it acts only on what the filter
 // could not catch.
 class GbkValidator final : public QValidator {
 public:
@@ -93,6 +93,13 @@ std::unique_ptr<QInputMethodEvent> InForm(const QInputMethodEvent& event, TextFo
 void KeepGbkForm(QLineEdit* box) {
     box->installEventFilter(new GbkInputFilter(box));
     box->setValidator(new GbkValidator(box));
+}
+
+void ShowStored(QLineEdit* box, const QString& text) {
+    const QValidator* rules = box->validator();
+    box->setValidator(nullptr);
+    box->setText(GbkForm(text));
+    box->setValidator(rules);
 }
 
 }  // namespace tessivane::app

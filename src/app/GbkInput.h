@@ -21,8 +21,12 @@ QString TemplateForm(const QString& text);
 std::unique_ptr<QKeyEvent> InForm(const QKeyEvent& event, TextForm form);
 std::unique_ptr<QInputMethodEvent> InForm(const QInputMethodEvent& event, TextForm form);
 
-/// Typed and input-method text reaches the box in its GBK form; what is pasted or dropped is
-/// brought into it as it lands.
+/// Typed and input-method text reaches the box in its GBK form; whatever else changes its text
+/// (a paste, a drop, an assistive tool) is brought into that form as it lands.
 void KeepGbkForm(QLineEdit* box);
+
+/// Shows a stored value in its GBK form, past the box's other input rules: a page size saved
+/// with letters in it shows them, and is saved again as it was.
+void ShowStored(QLineEdit* box, const QString& text);
 
 }  // namespace tessivane::app

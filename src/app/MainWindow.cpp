@@ -1,145 +1,125 @@
-// The program's only window: template editor, placeholder buttons, options and import commands.
+// The program's only window, as Qt shows it: the window model's controls made widgets, the
+// user's clicks and changes handed to the model, and what Qt alone does (keys, scrolling, drops,
+// accessibility).
 #include "app/MainWindow.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
-#include <QPushButton>
-#include <QScreen>
+#include <QComboBox>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QVBoxLayout>
 
+#include "app/AccessibleNames.h"
 #include "app/CheckBoxAccessibility.h"
-#include "app/ControlNames.h"
-#include "app/ControlTable.h"
-#include "app/EnablingRules.h"
-#include "app/GbkQString.h"
-#include "app/HeaderStrip.h"
-#include "app/HelpText.h"
-#include "app/OptionValues.h"
-#include "app/PlaceholderButtons.h"
-#include "app/ProductTitle.h"
-#include "app/TemplateTabs.h"
+#include "app/ControlWidgets.h"
+#include "app/LinkAccessibility.h"
+#include "app/QtView.h"
+#include "app/ScreenFit.h"
 #include "app/UiFont.h"
-#include "app/WindowHost.h"
-#include "app/WindowOptions.h"
-#include "settings/SavedSettings.h"
+#include "window/WindowFrame.h"
+#include "window/WindowModel.h"
 
 namespace tessivane::app {
 using namespace Qt::StringLiterals;
 namespace {
 
-// Outer size 629 x 675; the client area is what a fixed 3-pixel frame and a 26-pixel title
-// bar leave of it.
-constexpr QSize kOuterSize{629, 675};
-constexpr QSize kClientSize{623, 646};
-// Wider than the window: the line runs out at its right edge.
-constexpr QRect kSeparatorPlace{8, 88, 968, 2};
+constexpr QSize kClientSize{window::kWindowFrame.client.width, window::kWindowFrame.client.height};
 
-void CenterOnScreen(QWidget& window) {
-    const QScreen* screen = window.screen();
-    if (screen == nullptr) {
-        return;
-    }
-    const QRect area = screen->availableGeometry();
-    window.move(area.x() + (area.width() - kOuterSize.width()) / 2,
-                area.y() + (area.height() - kOuterSize.height()) / 2);
+Qt::WindowFlags FrameFlags() {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    flags.setFlag(Qt::WindowMinimizeButtonHint, window::kWindowFrame.minimizeBox);
+    flags.setFlag(Qt::WindowMaximizeButtonHint, window::kWindowFrame.maximizeBox);
+    return flags;
 }
 
 }  // namespace
 
-MainWindow::MainWindow(AppObjects& objects, Dialogs& dialogs) : objects_(objects), dialogs_(dialogs) {
+MainWindow::MainWindow(window::AppObjects& objects, Dialogs& dialogs, window::Clock& clock)
+    : dialogs_(dialogs) {
     InstallCheckBoxAccessibility();
+    InstallLinkAccessibility();
     SetUpWindow();
     CreateControls();
-    ConnectCommands();
-    setWindowTitle(kProductTitle.toString());
-    LoadSettings();
+    view_ = std::make_unique<QtView>(*this, controls_);
+    model_ = std::make_unique<window::WindowModel>(objects, *view_, dialogs_, clock);
+    ConnectOptionChanges();
+    ConnectKeys();
+    model_->Open();
 }
 
 MainWindow::~MainWindow() = default;
 
+// The window's inside is fixed; where the window manager's frame is, the system decides.
 void MainWindow::SetUpWindow() {
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(FrameFlags());
     setFixedSize(kClientSize);
     setFont(UiFont());
     setWindowIcon(QIcon(u":/images/tessivane.svg"_s));
-    CenterOnScreen(*this);
+    // The controls sit on a client area of the designed size, which scrolls where a small screen
+    // leaves the window less room.
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);
+    client_ = new QWidget;
+    client_->setFixedSize(kClientSize);
+    scroll->setWidget(client_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins({});
+    layout->addWidget(scroll);
+    new ScreenFit(*this, *scroll, kClientSize);
+    // Whatever takes the keyboard focus is scrolled into view, as a tab through the controls does.
+    connect(qApp, &QApplication::focusChanged, scroll, [this, scroll](QWidget*, QWidget* now) {
+        if (now != nullptr && client_->isAncestorOf(now)) {
+            scroll->ensureWidgetVisible(now, 0, 0);
+        }
+    });
 }
 
 void MainWindow::CreateControls() {
-    auto* header = new HeaderStrip(this);
-    connect(header, &HeaderStrip::addressRequested, this,
-            [this](const QUrl& url) { dialogs_.OpenAddress(url); });
-    connect(header, &HeaderStrip::helpRequested, this, &MainWindow::ShowHelp);
-    connect(header, &HeaderStrip::saveRequested, this, &MainWindow::SaveAndConfirm);
-    CreateControl({WidgetKind::Separator, names::kSeparator, kSeparatorPlace, {}}, this);
-    CreatePlaceholderButtons(this, [this](const QString& name) { InsertPlaceholder(name); });
-    templates_ = new TemplateTabs(this);
-    controls_ = CreateOptionControls(this);
+    app::CreateControls(client_, [this](const window::ControlRow& control) { model_->Press(control); });
+    controls_ = OptionControls(*client_);
+    PrepareOptionControls(controls_);
+    NameForScreenReaders(*client_);
 }
 
-void MainWindow::ConnectCommands() {
-    ConnectEnablingRules(controls_, this);
-    imports_ =
-        std::make_unique<ImportCommands>(controls_, dialogs_, *objects_.files, objects_.stopRequested,
-                                         [this](const engine::ArticleList& list) { RunGeneration(list); });
-    connect(controls_.importFiles, &QPushButton::clicked, this, [this] {
-        imports_->ImportFiles();
-        CloseIfPending();
-    });
-    connect(controls_.importFolder, &QPushButton::clicked, this, [this] {
-        imports_->ImportFolder();
-        CloseIfPending();
-    });
+// The user's changes, never values set from code: a list's item chosen, a check box clicked.
+void MainWindow::ConnectOptionChanges() {
+    for (const settings::OptionRow& row : settings::kOptionRows) {
+        const settings::OptionId id = row.id;
+        if (row.kind == settings::ControlKind::CheckBox) {
+            connect(controls_.CheckBox(id), &QCheckBox::clicked, this,
+                    [this, id] { model_->OptionChanged(id); });
+        } else if (row.kind == settings::ControlKind::List) {
+            connect(controls_.List(id), &QComboBox::activated, this,
+                    [this, id] { model_->OptionChanged(id); });
+        }
+    }
 }
 
-void MainWindow::LoadSettings() {
-    settings::GenerationOptions options = settings::DesignedOptions();
-    settings::LoadSettings(*objects_.store, objects_.settingsFolder, options);
-    ShowOptions(options, controls_);
-    SyncAll(controls_);
-}
-
-void MainWindow::SaveSettings() {
-    settings::SaveSettings(*objects_.store, objects_.settingsFolder, ReadOptions(controls_));
-}
-
-void MainWindow::InsertPlaceholder(const QString& name) {
-    app::InsertPlaceholder(templates_->currentBox(), name);
+// Anywhere in the window, as the header's help and save links.
+void MainWindow::ConnectKeys() {
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &MainWindow::ShowHelp);
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this,
+            &MainWindow::SaveAndConfirm);
 }
 
 void MainWindow::ShowHelp() {
-    dialogs_.ShowMessage(HelpText());
+    model_->ShowHelp();
 }
 
 void MainWindow::SaveAndConfirm() {
-    SaveSettings();
-    dialogs_.ShowMessage(u"保存完毕！"_s);
-}
-
-void MainWindow::RunGeneration(const engine::ArticleList& list) {
-    WindowOptions options(controls_);
-    WindowHost host(*this, dialogs_, objects_.stopRequested, closePending_);
-    engine::RunContext context{
-        .options = options, .host = host, .regex = *objects_.regex, .files = *objects_.files};
-    context.writePagesInBackground = true;
-    engine::RunGeneration(list, context);
+    model_->SaveAndConfirm();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (imports_->RunActive()) {
-        closePending_ = true;
-        imports_->RequestStop();
+    if (model_->CloseRequested()) {
+        event->accept();
+    } else {
         event->ignore();
-        return;
-    }
-    SaveSettings();
-    event->accept();
-}
-
-// The import command that was running has returned: the close asked for meanwhile goes ahead.
-void MainWindow::CloseIfPending() {
-    if (closePending_ && !imports_->RunActive()) {
-        closePending_ = false;
-        close();
     }
 }
 

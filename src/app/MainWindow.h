@@ -1,32 +1,40 @@
-// The program's only window: template editor, placeholder buttons, options and import commands.
+// The program's only window, as Qt shows it: the window model's controls made widgets, the
+// user's clicks and changes handed to the model, and what Qt alone does (keys, scrolling, drops,
+// accessibility).
 #pragma once
 
 #include <QWidget>
 #include <memory>
 
-#include "app/AppObjects.h"
 #include "app/Dialogs.h"
-#include "app/ImportCommands.h"
+#include "app/ModelDialogs.h"
 #include "app/OptionControls.h"
+#include "window/AppObjects.h"
+#include "window/Clock.h"
+
+namespace tessivane::window {
+class WindowModel;
+}
 
 namespace tessivane::app {
 
+class QtView;
 class TemplateTabs;
 
 class MainWindow final : public QWidget {
     Q_OBJECT
 public:
     /// The objects must have been created and the store bound. Loads the saved settings.
-    MainWindow(AppObjects& objects, Dialogs& dialogs);
+    MainWindow(window::AppObjects& objects, Dialogs& dialogs, window::Clock& clock);
     ~MainWindow() override;
 
-    void InsertPlaceholder(const QString& name);
     void ShowHelp();
     void SaveAndConfirm();
-    void SaveSettings();
 
-    TemplateTabs& templates() const { return *templates_; }
+    TemplateTabs& templates() const { return *controls_.Templates(); }
     const OptionControls& controls() const { return controls_; }
+    /// The area the controls are placed on, of the designed size whatever the screen leaves.
+    QWidget& clientArea() const { return *client_; }
 
 protected:
     /// Saves and closes; while a run is under way, asks it to stop and closes once it returns.
@@ -35,17 +43,14 @@ protected:
 private:
     void SetUpWindow();
     void CreateControls();
-    void ConnectCommands();
-    void LoadSettings();
-    void RunGeneration(const engine::ArticleList& list);
-    void CloseIfPending();
+    void ConnectOptionChanges();
+    void ConnectKeys();
 
-    AppObjects& objects_;
-    Dialogs& dialogs_;
-    TemplateTabs* templates_ = nullptr;
+    ModelDialogs dialogs_;
+    QWidget* client_ = nullptr;
     OptionControls controls_{};
-    std::unique_ptr<ImportCommands> imports_;
-    bool closePending_ = false;
+    std::unique_ptr<QtView> view_;
+    std::unique_ptr<window::WindowModel> model_;
 };
 
 }  // namespace tessivane::app

@@ -1,4 +1,4 @@
-// The program's message box: caption "信息：", the text line by line, buttons captioned in Chinese.
+// The program's message box: its caption, the text line by line, buttons captioned in Chinese.
 #include "app/MessageDialog.h"
 
 #include <QAccessible>
@@ -9,12 +9,12 @@
 #include <QVBoxLayout>
 
 #include "app/UiFont.h"
+#include "app/Utf8QString.h"
+#include "window/Dialogs.h"
 
 namespace tessivane::app {
 using namespace Qt::StringLiterals;
 namespace {
-
-constexpr QStringView kCaption = u"信息：";
 
 // The captions whatever the system's language: the texts of the run report name 是, 否 and 取消.
 struct ButtonCaption {
@@ -39,14 +39,23 @@ QString DisplayText(const QString& text) {
     return display.replace(u"\r\n"_s, u"\n"_s);
 }
 
+// The lines a little further apart than the font's height, which leaves the lines of Chinese
+// text touching each other; blanks and line breaks stay as they are.
+QString Spaced(const QString& shown) {
+    return u"<p style=\"line-height: 135%; white-space: pre-wrap;\">"_s +
+           shown.toHtmlEscaped().replace(u'\n', u"<br>"_s) + u"</p>"_s;
+}
+
 }  // namespace
 
 MessageDialog::MessageDialog(const QString& text, QDialogButtonBox::StandardButtons buttons)
-    : label_(new QLabel(DisplayText(text), this)), buttons_(new QDialogButtonBox(buttons, this)) {
-    setWindowTitle(kCaption.toString());
+    : shown_(DisplayText(text)),
+      label_(new QLabel(Spaced(shown_), this)),
+      buttons_(new QDialogButtonBox(buttons, this)) {
+    setWindowTitle(FromUtf8(window::kMessageCaption));
     setWindowModality(Qt::ApplicationModal);
     setFont(UiFont());
-    label_->setTextFormat(Qt::PlainText);
+    label_->setTextFormat(Qt::RichText);
     label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label_->setMinimumWidth(kMinimumTextWidth);
     for (const ButtonCaption& caption : kCaptions) {

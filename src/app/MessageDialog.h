@@ -1,4 +1,4 @@
-// The program's message box: caption "信息：", the text line by line, buttons captioned in Chinese.
+// The program's message box: its caption, the text line by line, buttons captioned in Chinese.
 #pragma once
 
 #include <QDialog>
@@ -19,6 +19,8 @@ public:
 
     QPushButton* button(QDialogButtonBox::StandardButton which) const { return buttons_->button(which); }
     const QLabel& label() const { return *label_; }
+    /// The text as the box shows it, its lines broken by LF.
+    const QString& shownText() const { return shown_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -26,6 +28,7 @@ protected:
 private:
     void FitText();
 
+    QString shown_;
     QLabel* label_;
     QDialogButtonBox* buttons_;
     QDialogButtonBox::StandardButton answer_ = QDialogButtonBox::NoButton;

@@ -1,17 +1,18 @@
-// The open-file dialog of the file import: several existing files, every typed name taken.
+// The open-file dialog of the file import: the files selected in its list, or every name typed.
 #pragma once
 
 #include <QFileDialog>
 #include <QStringList>
 
 class QLineEdit;
+class QListView;
 
 namespace tessivane::app {
 
-/// Qt's own file dialog drops typed names that the selected filter hides and greys out its Open
-/// button when every typed name is hidden so. Here each name typed into the name box counts, in
-/// the typed order, as long as it names an existing file; a name of nothing is reported and the
-/// dialog stays open.
+/// What the dialog chooses is the files selected in its list, however many, unless the name box
+/// holds names typed into it: then each typed name counts, in the typed order, also where the
+/// selected filter hides it (Qt's own dialog drops such names), as long as it names an existing
+/// file; a name of nothing is reported and the dialog stays open.
 class OpenFilesDialog final : public QFileDialog {
 public:
     /// filter in Qt's "label (patterns);;label (patterns)" form, its first entry preselected.
@@ -30,10 +31,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool TypedFilesExist() const;
+    void FollowSelectionInOnePass();
+    void ShowSelection();
+    void UpdateOpenButton();
+    QString SelectionText() const;
+    bool NamesTyped() const;
+    void AcceptSelection();
+    void AcceptTypedNames();
 
     QLineEdit* nameBox_ = nullptr;
     QPushButton* openButton_ = nullptr;
+    QListView* list_ = nullptr;
     QStringList chosen_;
 };
 

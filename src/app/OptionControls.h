@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "settings/OptionTable.h"
+#include "window/WindowView.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,10 +25,12 @@ public:
     /// Finds the controls the window created.
     explicit OptionControls(const QWidget& window);
 
+    QWidget* Control(settings::OptionId id) const { return controls_.at(static_cast<std::size_t>(id)); }
     QCheckBox* CheckBox(settings::OptionId id) const;
     QComboBox* List(settings::OptionId id) const;
     QLineEdit* EditBox(settings::OptionId id) const;
     TemplateTabs* Templates() const { return templates_; }
+    QPushButton* Import(window::ImportButton button) const;
 
     QPushButton* importFiles = nullptr;
     QPushButton* importFolder = nullptr;
@@ -37,9 +40,8 @@ private:
     std::array<QWidget*, std::size(settings::kOptionRows)> controls_{};
 };
 
-/// Creates the title, content, import and output controls on the window, each at its option's
-/// initial value; the edit boxes hold their text in its GBK form, and the page-size box refuses
-/// typed characters other than digits and "-". The template editor must be there already.
-OptionControls CreateOptionControls(QWidget* window);
+/// Makes the edit boxes hold their text in its GBK form and refuse a drop of files, and the
+/// page-size box refuse typed characters other than digits and "-".
+void PrepareOptionControls(const OptionControls& controls);
 
 }  // namespace tessivane::app

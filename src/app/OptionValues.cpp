@@ -1,4 +1,4 @@
-// The options' values as the window's controls hold them, read and shown row by row of the table.
+// An option's value as its Qt control holds it, read and shown by the option table's row.
 #include "app/OptionValues.h"
 
 #include <QCheckBox>
@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "app/GbkInput.h"
 #include "app/GbkQString.h"
 #include "app/TemplateTabs.h"
 
@@ -49,37 +50,13 @@ void ShowOption(const OptionControls& c, settings::OptionId id, const engine::Op
             } else if constexpr (std::is_same_v<T, bool>) {
                 c.CheckBox(id)->setChecked(v);
             } else if constexpr (std::is_same_v<T, std::string>) {
-                c.EditBox(id)->setText(FromGbk(v));
+                ShowStored(c.EditBox(id), FromGbk(v));
             } else {
                 QComboBox* list = c.List(id);
                 list->setCurrentIndex(std::clamp(static_cast<int>(v), -1, list->count() - 1));
             }
         },
         value);
-}
-
-settings::GenerationOptions ReadOptions(const OptionControls& c) {
-    settings::GenerationOptions options;
-    for (int i = 0; i < settings::kTemplateCount; ++i) {
-        options.templates[static_cast<std::size_t>(i)] = c.Templates()->TemplateText(i);
-    }
-    for (const settings::OptionRow& row : settings::kOptionRows) {
-        std::visit(
-            [&](auto member) {
-                options.*member = std::get<typename FieldOf<decltype(member)>::Type>(ReadOption(c, row.id));
-            },
-            row.member);
-    }
-    return options;
-}
-
-void ShowOptions(const settings::GenerationOptions& options, const OptionControls& c) {
-    for (int i = 0; i < settings::kTemplateCount; ++i) {
-        c.Templates()->SetTemplateText(i, options.templates[static_cast<std::size_t>(i)]);
-    }
-    for (const settings::OptionRow& row : settings::kOptionRows) {
-        ShowOption(c, row.id, engine::ValueOf(options, row.id));
-    }
 }
 
 }  // namespace tessivane::app

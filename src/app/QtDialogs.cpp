@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -38,12 +39,20 @@ engine::ReportAnswer QtDialogs::AskYesNoCancel(const QString& text) {
     }
 }
 
+// Where files were last picked, as the system's own dialog remembers it for each program.
 QStringList QtDialogs::OpenFiles(const QString& title, const QString& filter) {
     OpenFilesDialog dialog(title, filter);
+    if (const std::optional<QString> folder = filesFolder_.Recall()) {
+        dialog.setDirectory(*folder);
+    }
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }
-    return dialog.chosenFiles();
+    QStringList chosen = dialog.chosenFiles();
+    if (!chosen.isEmpty()) {
+        filesFolder_.Remember(QFileInfo(chosen.first()).absolutePath());
+    }
+    return chosen;
 }
 
 // Qt's own dialog, which speaks the program's language whatever the desktop's.

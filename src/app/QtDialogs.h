@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/Dialogs.h"
+#include "app/FolderMemory.h"
 
 namespace tessivane::app {
 
@@ -11,11 +12,18 @@ bool InstallChineseQtTexts();
 
 class QtDialogs final : public Dialogs {
 public:
+    /// The open-file dialog opens where files were last picked, as the memory file says.
+    QtDialogs() : QtDialogs(FolderMemory::DefaultFile()) {}
+    explicit QtDialogs(std::filesystem::path memoryFile) : filesFolder_(std::move(memoryFile)) {}
+
     void ShowMessage(const QString& text) override;
     engine::ReportAnswer AskYesNoCancel(const QString& text) override;
     QStringList OpenFiles(const QString& title, const QString& filter) override;
     QString ChooseFolder(const QString& title) override;
     void OpenAddress(const QUrl& address) override;
+
+private:
+    FolderMemory filesFolder_;
 };
 
 }  // namespace tessivane::app

@@ -3,11 +3,12 @@
 
 #include <QApplication>
 
-#include "app/AppObjects.h"
 #include "app/MainWindow.h"
 #include "app/QtDialogs.h"
 #include "platform/LocalDisk.h"
 #include "settings/SavedSettings.h"
+#include "window/AppObjects.h"
+#include "window/Clock.h"
 
 namespace tessivane::app {
 namespace {
@@ -15,13 +16,13 @@ namespace {
 // Runs ShutDown once at the orderly end, after the window has been destroyed.
 class ShutDownAtEnd {
 public:
-    explicit ShutDownAtEnd(AppObjects& objects) : objects_(objects) {}
+    explicit ShutDownAtEnd(window::AppObjects& objects) : objects_(objects) {}
     ~ShutDownAtEnd() { ShutDown(objects_); }
     ShutDownAtEnd(const ShutDownAtEnd&) = delete;
     ShutDownAtEnd& operator=(const ShutDownAtEnd&) = delete;
 
 private:
-    AppObjects& objects_;
+    window::AppObjects& objects_;
 };
 
 }  // namespace
@@ -30,13 +31,14 @@ int StartUp(int argc, char** argv) {
     QApplication application(argc, argv);
     InstallChineseQtTexts();
     platform::LocalDisk disk;
-    AppObjects objects;
+    window::AppObjects objects;
     // Without a settings folder of this user's own, the window starts from its designed values and
     // saves nothing.
     CreateAppObjects(objects, disk, settings::DefaultSettingsFolder(disk).value_or(std::filesystem::path()));
     const ShutDownAtEnd shutDown(objects);
     QtDialogs dialogs;
-    MainWindow window(objects, dialogs);
+    window::SteadyClock clock;
+    MainWindow window(objects, dialogs, clock);
     window.show();
     application.exec();
     return 0;

@@ -5,6 +5,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QScopedValueRollback>
+#include <algorithm>
 
 #include "app/GbkInput.h"
 
@@ -18,7 +20,38 @@ bool IsControlTab(const QKeyEvent& event) {
 
 }  // namespace
 
-TemplateBox::TemplateBox(QWidget* parent) : QPlainTextEdit(parent) {}
+TemplateBox::TemplateBox(QWidget* parent) : QPlainTextEdit(parent) {
+    connect(document(), &QTextDocument::contentsChange, this,
+            [this](int position, int, int added) { KeepForm(position, added); });
+}
+
+void TemplateBox::SetLoadedText(const QString& text) {
+    const QScopedValueRollback loading(loading_, true);
+    setPlainText(text);
+}
+
+// Keys, input methods, pastes and drops bring their text in its form already; what comes by
+// another way (an assistive tool's insertion, a text set through the accessibility interface)
+// is put into it here. Undo could only take back the conversion and show the text as it came,
+// so, as in the option boxes, the box's undo history ends here.
+void TemplateBox::KeepForm(int position, int added) {
+    if (loading_ || converting_ || added <= 0) {
+        return;
+    }
+    QTextCursor range(document());
+    range.setPosition(position);
+    range.setPosition(std::min(position + added, document()->characterCount() - 1), QTextCursor::KeepAnchor);
+    QString text = range.selectedText();
+    text.replace(QChar::ParagraphSeparator, u'\n');
+    const QString form = TemplateForm(text);
+    if (form == text) {
+        return;
+    }
+    const QScopedValueRollback converting(converting_, true);
+    document()->setUndoRedoEnabled(false);
+    range.insertText(form);
+    document()->setUndoRedoEnabled(true);
+}
 
 void TemplateBox::keyPressEvent(QKeyEvent* event) {
     if (IsControlTab(*event)) {

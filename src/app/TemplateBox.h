@@ -10,10 +10,20 @@ class TemplateBox final : public QPlainTextEdit {
 public:
     explicit TemplateBox(QWidget* parent);
 
+    /// Shows a template as its file holds it: a byte that forms no GBK character stays what it
+    /// shows (U+FFFD) rather than turning into what saving would write for it.
+    void SetLoadedText(const QString& text);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    void KeepForm(int position, int added);
+
+    bool loading_ = false;
+    bool converting_ = false;
 };
 
 }  // namespace tessivane::app

@@ -7,8 +7,8 @@
 #include <QTabBar>
 #include <algorithm>
 
-#include "app/ControlNames.h"
-#include "app/ControlTable.h"
+#include "app/ControlWidgets.h"
+#include "app/FileDrops.h"
 #include "app/GbkQString.h"
 #include "app/TemplateBox.h"
 
@@ -16,9 +16,11 @@ namespace tessivane::app {
 using namespace Qt::StringLiterals;
 namespace {
 
-constexpr QRect kPlace{8, 152, 608, 280};
-constexpr QRect kBoxPlace{8, 24, 593, 248};
 constexpr int kBarHeight = 22;
+
+const window::ControlRow& Editor() {
+    return window::OptionControl(settings::OptionId::templateIndex);
+}
 
 // The selection stays in the box while it is unfocused, but is not shown.
 void HideInactiveSelection(QPlainTextEdit* box) {
@@ -31,34 +33,38 @@ void HideInactiveSelection(QPlainTextEdit* box) {
 }
 
 QPlainTextEdit* CreateBox(QWidget* parent, int index) {
+    const window::ControlRow& row = window::TemplateBoxControl(index);
     auto* box = new TemplateBox(parent);
-    box->setObjectName(names::kTemplateBoxes[index].toString());
-    box->setGeometry(kBoxPlace);
+    box->setObjectName(FromUtf8(window::NameOf(row)));
+    box->setGeometry(ToQRect(row.place));
     box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     HideInactiveSelection(box);
+    RefuseFileDrops(box->viewport());
     return box;
 }
 
 QFrame* CreatePanel(QWidget* parent) {
     auto* panel = new QFrame(parent);
     panel->setFrameShape(QFrame::StyledPanel);
-    panel->setGeometry(0, kBarHeight - 1, kPlace.width(), kPlace.height() - kBarHeight + 1);
+    const window::Rect place = Editor().place;
+    panel->setGeometry(0, kBarHeight - 1, place.width, place.height - kBarHeight + 1);
     return panel;
 }
 
 }  // namespace
 
 TemplateTabs::TemplateTabs(QWidget* parent) : QWidget(parent), bar_(new QTabBar(this)) {
-    setObjectName(ControlName(settings::OptionId::templateIndex));
-    setGeometry(kPlace);
+    setObjectName(FromUtf8(window::NameOf(Editor())));
+    setGeometry(ToQRect(Editor().place));
     CreatePanel(this);
+    const std::vector<std::string_view> captions = window::ItemsOf(Editor());
     for (int i = 0; i < kCount; ++i) {
-        bar_->addTab(u"模板%1"_s.arg(i + 1));
+        bar_->addTab(FromUtf8(captions.at(static_cast<std::size_t>(i))));
         boxes_[static_cast<std::size_t>(i)] = CreateBox(this, i);
     }
-    bar_->setGeometry(0, 0, kPlace.width(), kBarHeight);
+    bar_->setGeometry(0, 0, width(), kBarHeight);
     bar_->setExpanding(false);
     bar_->raise();
     connect(bar_, &QTabBar::currentChanged, this, [this](int index) { ShowOnly(index); });
@@ -94,10 +100,14 @@ std::string TemplateTabs::TemplateText(int index) const {
     return ToGbk(text.replace(u'\n', u"\r\n"_s));
 }
 
+bool TemplateTabs::Edited(int index) const {
+    return box(index)->toPlainText() != loadedShown_.at(static_cast<std::size_t>(index));
+}
+
 void TemplateTabs::SetTemplateText(int index, std::string_view gbk) {
     const auto i = static_cast<std::size_t>(index);
     QString text = FromGbk(gbk);
-    box(index)->setPlainText(text.replace(u"\r\n"_s, u"\n"_s));
+    static_cast<TemplateBox*>(box(index))->SetLoadedText(text.replace(u"\r\n"_s, u"\n"_s));
     loaded_.at(i) = gbk;
     loadedShown_.at(i) = box(index)->toPlainText();
 }

@@ -30,6 +30,8 @@ public:
     /// it shows what they showed, even where they are no GBK.
     std::string TemplateText(int index) const;
     void SetTemplateText(int index, std::string_view gbk);
+    /// Whether the box shows something else than it was last loaded with.
+    bool Edited(int index) const;
 
 private:
     void ShowOnly(int index);

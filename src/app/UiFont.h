@@ -3,10 +3,10 @@
 
 #include <QFont>
 
+#include "window/ControlRow.h"
+
 namespace tessivane::app {
 
-inline constexpr int kNormalPixels = 12;
-
-QFont UiFont(int pixelSize = kNormalPixels, bool bold = false);
+QFont UiFont(int pixelSize = window::kNormalPixels, bool bold = false);
 
 }  // namespace tessivane::app

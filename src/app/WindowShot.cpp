@@ -4,11 +4,12 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
-#include "app/AppObjects.h"
 #include "app/GbkQString.h"
 #include "app/MainWindow.h"
 #include "app/QtDialogs.h"
 #include "platform/LocalDisk.h"
+#include "window/AppObjects.h"
+#include "window/Clock.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -21,16 +22,17 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const QTemporaryDir settingsFolder;  // no saved settings: the designed values
     tessivane::platform::LocalDisk disk;
-    tessivane::app::AppObjects objects;
-    tessivane::app::CreateAppObjects(objects, disk, tessivane::app::ToPath(settingsFolder.path()));
+    tessivane::window::AppObjects objects;
+    tessivane::window::CreateAppObjects(objects, disk, tessivane::app::ToPath(settingsFolder.path()));
     tessivane::app::QtDialogs dialogs;
+    tessivane::window::SteadyClock clock;
     bool saved = false;
     {
-        tessivane::app::MainWindow window(objects, dialogs);
+        tessivane::app::MainWindow window(objects, dialogs, clock);
         window.show();
         QApplication::processEvents();
         saved = window.grab().save(QString::fromLocal8Bit(argv[1]));
     }
-    tessivane::app::ShutDown(objects);
+    tessivane::window::ShutDown(objects);
     return saved ? 0 : 1;
 }

@@ -126,15 +126,12 @@ private:
     // its path during the run. A folder that cannot be made or opened fails every page alike.
     void OpenOutputFolder() {
         const text::FolderChain chain = text::CreateFolderChain(outputFolder_ / "", files_);
-        result_.uncreatedFolder = chain.failedLevel;
-        result_.folderError = chain.error;
         std::error_code error;
         folder_ = files_.OpenFolder(outputFolder_, error);
         if (!folder_) {
-            if (!result_.folderError) {
-                result_.uncreatedFolder = outputFolder_;
-                result_.folderError = error;
-            }
+            // The level that could not be made says more than the folder that is then missing.
+            result_.uncreatedFolder = chain.error ? chain.failedLevel : outputFolder_;
+            result_.folderError = chain.error ? chain.error : error;
             return;
         }
         result_.folder = folder_;

@@ -246,6 +246,14 @@ public:
         if (!failed_ && flush_ && ::fsync(fd_) != 0) {
             failed_ = LastError();
         }
+        if (temporary_.empty()) {
+            // An unnamed file is linked in while it is open; closed, it would be gone.
+            if (!failed_) {
+                failed_ = LinkIn();
+            }
+            ::close(std::exchange(fd_, -1));
+            return failed_;
+        }
         if (::close(std::exchange(fd_, -1)) != 0 && !failed_) {
             failed_ = LastError();
         }
@@ -262,7 +270,9 @@ public:
     void Abandon() override {
         if (fd_ >= 0) {
             ::close(std::exchange(fd_, -1));
-            ::unlinkat(folder_->Fd(), temporary_.c_str(), 0);
+            if (!temporary_.empty()) {
+                ::unlinkat(folder_->Fd(), temporary_.c_str(), 0);
+            }
             if (!failed_) {
                 failed_ = std::make_error_code(std::errc::operation_canceled);
             }
@@ -271,6 +281,29 @@ public:
 
 private:
     static constexpr std::size_t kBuffer = std::size_t{64} << 10;
+
+    // A name that is free takes the unnamed file at once; a taken one is replaced through a
+    // temporary name, the old file's mode kept.
+    std::error_code LinkIn() {
+        const int folder = folder_->Fd();
+        if (LinkUnnamedAt(folder, fd_, target_.c_str()) == 0) {
+            return {};
+        }
+        if (errno != EEXIST) {
+            return LastError();
+        }
+        if (LinkTemporaryAt(folder, fd_, temporary_) != 0) {
+            temporary_.clear();
+            return LastError();
+        }
+        TakeMode(folder, temporary_.c_str(), target_.c_str());
+        if (::renameat(folder, temporary_.c_str(), folder, target_.c_str()) != 0) {
+            const std::error_code error = LastError();
+            ::unlinkat(folder, temporary_.c_str(), 0);
+            return error;
+        }
+        return {};
+    }
 
     void Flush() {
         if (!buffer_.empty() && !failed_) {
@@ -298,7 +331,7 @@ private:
 class LocalFolder final : public Folder {
 public:
     LocalFolder(fs::path path, int fd)
-        : path_(std::move(path)), handle_(std::make_shared<FolderHandle>(fd)) {}
+        : path_(std::move(path)), handle_(std::make_shared<FolderHandle>(fd)), newNames_(Empty()) {}
 
     const fs::path& Path() const override { return path_; }
 
@@ -321,13 +354,22 @@ public:
             return nullptr;
         }
         const int folder = handle_->Fd();
+        const bool ownerAndMode = policy.keep == WritePolicy::Keep::OwnerAndMode;
+        // Into a folder that was empty, most names are new: a file without a name until it is
+        // whole, then linked in, costs the folder one entry instead of a temporary's and a rename.
+        if (!ownerAndMode && newNames_ && CanLinkUnnamed()) {
+            const int unnamed = ::openat(folder, ".", O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
+            if (unnamed >= 0) {
+                return std::make_unique<LocalWholeFile>(handle_, unnamed, std::string(), name.native(),
+                                                        policy.flush, true);
+            }
+        }
         std::string temporary;
         const int fd = CreateTemporaryAt(folder, temporary);
         if (fd < 0) {
             error = LastError();
             return nullptr;
         }
-        const bool ownerAndMode = policy.keep == WritePolicy::Keep::OwnerAndMode;
         if (ownerAndMode) {
             error = TakeOwnerAndMode(fd, folder, name.c_str());
             if (error) {
@@ -412,6 +454,7 @@ private:
 
     fs::path path_;
     std::shared_ptr<const FolderHandle> handle_;
+    const bool newNames_;  // the folder was empty when it was opened
 };
 
 }  // namespace

@@ -21,18 +21,48 @@ bool MayBeAtWork(pid_t pid) {
     return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
+constexpr int kAttempts = 100;
+
+std::string TemporaryName() {
+    return NewTemporaryName(static_cast<std::uint64_t>(::getpid()));
+}
+
+// The open file as a path the kernel resolves to it; linkat of a descriptor itself needs a privilege.
+std::string ProcPath(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
 }  // namespace
 
 int CreateTemporaryAt(int folder, std::string& name) {
-    constexpr int kAttempts = 100;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        name = NewTemporaryName(static_cast<std::uint64_t>(::getpid()));
+        name = TemporaryName();
         const int fd = ::openat(folder, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             return fd;
         }
     }
     return -1;
+}
+
+int LinkTemporaryAt(int folder, int fd, std::string& name) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        name = TemporaryName();
+        const int linked = LinkUnnamedAt(folder, fd, name.c_str());
+        if (linked == 0 || errno != EEXIST) {
+            return linked;
+        }
+    }
+    return -1;
+}
+
+int LinkUnnamedAt(int folder, int fd, const char* name) {
+    return ::linkat(AT_FDCWD, ProcPath(fd).c_str(), folder, name, AT_SYMLINK_FOLLOW);
+}
+
+bool CanLinkUnnamed() {
+    static const bool can = ::access("/proc/self/fd", X_OK) == 0;
+    return can;
 }
 
 void RemoveStaleTemporariesAt(int folder) {

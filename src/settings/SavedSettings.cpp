@@ -122,15 +122,24 @@ SettingsLoad LoadSettings(SettingsStore& store, const std::filesystem::path& fol
 
 bool SaveSettings(SettingsStore& store, const std::filesystem::path& folder,
                   const GenerationOptions& options) {
+    TemplateWrites all;
+    all.fill(true);
+    return SaveSettings(store, folder, options, all);
+}
+
+bool SaveSettings(SettingsStore& store, const std::filesystem::path& folder, const GenerationOptions& options,
+                  const TemplateWrites& writes) {
     // Without a settings folder nothing is saved, least of all into the current folder.
     if (folder.empty()) {
         return false;
     }
     store.SetSection(kSection);
     bool allWritten = true;
-    for (int i = 0; i < kTemplateCount; ++i) {
-        allWritten &= WriteFileText(TemplateFilePath(folder, i + 1),
-                                    options.templates[static_cast<std::size_t>(i)], false, store.Files());
+    for (std::size_t i = 0; i < kTemplateCount; ++i) {
+        if (writes[i]) {
+            allWritten &= WriteFileText(TemplateFilePath(folder, static_cast<int>(i) + 1),
+                                        options.templates[i], false, store.Files());
+        }
     }
     // All keys go to the file in one replacement, so it never holds half of a save.
     store.BeginUpdate();

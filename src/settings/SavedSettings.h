@@ -34,6 +34,14 @@ SettingsLoad LoadSettings(SettingsStore& store, const std::filesystem::path& fol
 bool SaveSettings(SettingsStore& store, const std::filesystem::path& folder,
                   const GenerationOptions& options);
 
+/// Which template files a save writes: a file that was not taken whole when it was loaded (it
+/// could not be read, or holds a zero byte) and whose box nobody edited keeps what it holds.
+using TemplateWrites = std::array<bool, kTemplateCount>;
+
+/// SaveSettings that writes only the template files `writes` names.
+bool SaveSettings(SettingsStore& store, const std::filesystem::path& folder, const GenerationOptions& options,
+                  const TemplateWrites& writes);
+
 /// Applies one key in its stored form, as LoadSettings would have read it from a line of the
 /// file (key and value GBK; blanks around them and quotes enclosing the value dropped). False
 /// when the key is not one of the fifteen.

@@ -1,11 +1,15 @@
-// Edit boxes hold text in its GBK form from the moment it is typed, committed or pasted, so that
-// what a box shows is what its template file or setting holds after closing.
+// Edit boxes hold text in its GBK form from the moment it is typed, committed, pasted, dropped or
+// put in by an assistive tool, so that what a box shows is what its template file or setting
+// holds after closing; the page-size box keeps digits only by every path.
+#include <QAccessible>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -164,6 +168,111 @@ TEST_F(GbkInputTest, NoBreakSpacesAndSeparatorsBecomeWhatTheTemplateSavesThemAs)
     Enter(box, u"a\u00a0b\u2029c"_s, Way::Pasted);
     EXPECT_EQ(box->toPlainText(), u"a b\nc");
     EXPECT_EQ(window_->templates().TemplateText(0), "a b\r\nc");
+}
+
+// The ways that reach a box without a key, an input method or the clipboard.
+enum class Path { Dropped, AssistiveInsert, AssistiveReplace, AssistiveValue };
+constexpr Path kPaths[] = {Path::Dropped, Path::AssistiveInsert, Path::AssistiveReplace,
+                           Path::AssistiveValue};
+
+const char* Name(Path path) {
+    switch (path) {
+        case Path::Dropped:
+            return "dropped";
+        case Path::AssistiveInsert:
+            return "inserted by an assistive tool";
+        case Path::AssistiveReplace:
+            return "replaced by an assistive tool";
+        case Path::AssistiveValue:
+            return "set by an assistive tool";
+    }
+    return "";
+}
+
+// Puts text into the empty box.
+void EnterBy(QWidget* box, QWidget* dropTarget, const QString& text, Path path) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(accessible, nullptr);
+    switch (path) {
+        case Path::Dropped: {
+            QMimeData data;
+            data.setText(text);
+            const QPointF at(4, 4);
+            QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(dropTarget, &enter);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(dropTarget, &drop);
+            break;
+        }
+        case Path::AssistiveInsert:
+            ASSERT_NE(accessible->editableTextInterface(), nullptr);
+            accessible->editableTextInterface()->insertText(0, text);
+            break;
+        case Path::AssistiveReplace:
+            ASSERT_NE(accessible->editableTextInterface(), nullptr);
+            accessible->editableTextInterface()->replaceText(0, 0, text);
+            break;
+        case Path::AssistiveValue:
+            accessible->setText(QAccessible::Value, text);
+            break;
+    }
+}
+
+TEST_F(GbkInputTest, WhateverPathTextComesByTheBoxShowsWhatItsFileWillHold) {
+    const QString input = u"版权©2024•完"_s;
+    for (const Path path : kPaths) {
+        SCOPED_TRACE(Name(path));
+        QPlainTextEdit* box = TemplateBox();
+        box->clear();
+        EnterBy(box, box->viewport(), input, path);
+        EXPECT_EQ(box->toPlainText(), Saved(input));
+        EXPECT_EQ(window_->templates().TemplateText(0), ToGbk(input));
+
+        QLineEdit* filter = FolderFilter();
+        filter->clear();
+        EnterBy(filter, filter, input, path);
+        EXPECT_EQ(filter->text(), Saved(input));
+    }
+}
+
+// The box's undo would take back the conversion alone and show what has no GBK form.
+TEST_F(GbkInputTest, UndoNeverBringsBackWhatAnAssistiveToolInserted) {
+    QPlainTextEdit* box = TemplateBox();
+    box->setPlainText(u"ab"_s);
+    QAccessible::queryAccessibleInterface(box)->editableTextInterface()->insertText(1, u"©"_s);
+    EXPECT_EQ(box->toPlainText(), u'a' + Saved(u"©"_s) + u'b');
+    box->undo();
+    EXPECT_EQ(box->toPlainText(), u'a' + Saved(u"©"_s) + u'b');
+    box->redo();
+    EXPECT_EQ(box->toPlainText(), u'a' + Saved(u"©"_s) + u'b');
+}
+
+struct DigitsCase {
+    QStringView input;
+    QStringView kept;
+};
+
+const DigitsCase kPageSizes[] = {
+    {u"abc２０30", u"30"},
+    {u"每页 -5 篇", u"-5"},
+    {u"120", u"120"},
+};
+
+TEST_F(GbkInputTest, ThePageSizeBoxKeepsOnlyDigitsWhateverPathTextComesBy) {
+    auto* pageSize = Find<QLineEdit>(u"编辑框分页");
+    pageSize->setEnabled(true);
+    for (const DigitsCase& c : kPageSizes) {
+        SCOPED_TRACE(c.input.toString().toStdString());
+        pageSize->clear();
+        Enter(pageSize, c.input.toString(), Way::Pasted);
+        EXPECT_EQ(pageSize->text(), c.kept.toString());
+        for (const Path path : kPaths) {
+            SCOPED_TRACE(Name(path));
+            pageSize->clear();
+            EnterBy(pageSize, pageSize, c.input.toString(), path);
+            EXPECT_EQ(pageSize->text(), c.kept.toString());
+        }
+    }
 }
 
 }  // namespace

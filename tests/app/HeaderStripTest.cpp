@@ -1,5 +1,8 @@
-// The header's pictures and links: web addresses, the help message.
+// The header's pictures and links: web addresses, the help message, the desktop's colours.
+#include <QImage>
+#include <QPalette>
 #include <QTest>
+#include <cstdlib>
 
 #include "WindowFixture.h"
 
@@ -76,6 +79,62 @@ TEST_F(HeaderStripTest, HelpPictureAndLinkShowTheHelp) {
         EXPECT_EQ(lines[i].isEmpty(), i == 20 || i == 24 || i == 26) << i;
     }
     EXPECT_TRUE(dialogs_.addresses.empty());
+}
+
+// Whether some pixel of the image has the colour, give or take a little for smoothing.
+bool Shows(const QImage& image, const QColor& colour) {
+    constexpr int kTolerance = 24;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) <= kTolerance &&
+                std::abs(pixel.green() - colour.green()) <= kTolerance &&
+                std::abs(pixel.blue() - colour.blue()) <= kTolerance) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QPalette Desktop(QColor base, QColor text, QColor link) {
+    QPalette palette;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+        palette.setColor(role, base);
+    }
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+        palette.setColor(role, text);
+    }
+    palette.setColor(QPalette::Link, link);
+    return palette;
+}
+
+struct DesktopCase {
+    const char* what;
+    QPalette palette;
+};
+
+const QColor kOldLinkBlue(0x06, 0x45, 0xad);
+
+TEST_F(HeaderStripTest, LinksAndTheLogosWordMarkTakeTheDesktopsColours) {
+    const DesktopCase desktops[] = {
+        {"dark", Desktop(QColor(0x20, 0x20, 0x20), QColor(0xee, 0xee, 0xee), QColor(0x8a, 0xb4, 0xf8))},
+        {"light", Desktop(QColor(0xff, 0xff, 0xff), QColor(0x10, 0x10, 0x10), QColor(0x1a, 0x0d, 0xab))},
+    };
+    OpenWindow();
+    for (const DesktopCase& desktop : desktops) {
+        SCOPED_TRACE(desktop.what);
+        window_->setPalette(desktop.palette);
+        for (const QStringView name : {u"超级链接框软件", u"超级链接框操作", u"超级链接框保存"}) {
+            const QImage link = Find(name)->grab().toImage();
+            EXPECT_TRUE(Shows(link, desktop.palette.color(QPalette::Link))) << name.toString().toStdString();
+            EXPECT_FALSE(Shows(link, kOldLinkBlue)) << name.toString().toStdString();
+        }
+        // The word mark lies right of the logo's picture.
+        const QImage logo = Find(u"图片框官网")->grab().toImage();
+        const QImage wordMark = logo.copy(QRect(60, 0, logo.width() - 60, logo.height()));
+        EXPECT_TRUE(Shows(wordMark, desktop.palette.color(QPalette::Text)));
+    }
 }
 
 }  // namespace

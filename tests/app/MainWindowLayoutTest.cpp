@@ -1,11 +1,13 @@
 // The window and every control: name, parent, place, size, font size and initial content.
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTextDocumentFragment>
+#include <utility>
 
 #include "WindowFixture.h"
 #include "app/TemplateTabs.h"
@@ -18,7 +20,7 @@ namespace {
 
 struct ExpectedControl {
     QStringView name;
-    QStringView parent;  // empty: the window
+    QStringView parent;  // empty: the window's client area
     QRect place;
     QStringView content;  // caption or text; a combo box's items joined by "|"
     int pixels = 12;
@@ -112,7 +114,7 @@ TEST_F(MainWindowLayoutTest, EveryControlHasItsNameParentPlaceFontAndContent) {
         SCOPED_TRACE(expected.name.toString().toStdString());
         const QWidget* widget = Find(expected.name);
         ASSERT_NE(widget, nullptr);
-        const QWidget* parent = expected.parent.isEmpty() ? window_.get() : Find(expected.parent);
+        const QWidget* parent = expected.parent.isEmpty() ? &window_->clientArea() : Find(expected.parent);
         EXPECT_EQ(widget->parentWidget(), parent);
         EXPECT_EQ(widget->geometry(), expected.place);
         EXPECT_EQ(widget->font().pixelSize(), expected.pixels);
@@ -159,6 +161,41 @@ TEST_F(MainWindowLayoutTest, TemplateBoxesWrapScrollVerticallyAndShowOnlyTheirOw
         EXPECT_EQ(box->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
         EXPECT_EQ(box->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         EXPECT_EQ(box->isVisibleTo(&tabs), i == 3) << i;
+    }
+}
+
+// The columns the button's caption takes: where the button drawn with its caption differs from
+// the button drawn without.
+std::pair<int, int> CaptionColumns(QAbstractButton* button) {
+    const QString caption = button->text();
+    button->setText(QString());
+    const QImage bare = button->grab().toImage();
+    button->setText(caption);
+    const QImage shown = button->grab().toImage();
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < shown.width(); ++x) {
+        for (int y = 0; y < shown.height(); ++y) {
+            if (shown.pixel(x, y) != bare.pixel(x, y)) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+TEST_F(MainWindowLayoutTest, EveryCaptionOfTheFolderButtonKeepsClearOfItsEdgeAndOfTheFilter) {
+    OpenWindow();
+    auto* button = Find<QAbstractButton>(u"按钮目录导入");
+    const int filterLeft = Find(u"编辑框目录过滤")->x() - button->x();
+    for (const QStringView caption : {u" 选择目录导入", u"正在初始化..", u"正在停止..."}) {
+        SCOPED_TRACE(caption.toString().toStdString());
+        button->setText(caption.toString());
+        const auto [first, last] = CaptionColumns(button);
+        EXPECT_GE(first, 6);
+        EXPECT_LT(last, filterLeft - 4);
     }
 }
 

@@ -1,19 +1,29 @@
 // The program's own dialogs: message boxes in Chinese that keep each line whole, Qt's dialogs in
-// Chinese, and an open-file dialog that takes every typed name.
+// Chinese, and an open-file dialog that takes its whole selection or every typed name.
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
+#include <algorithm>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "WindowFixture.h"
+#include "app/FolderMemory.h"
 #include "app/GbkQString.h"
 #include "app/MessageDialog.h"
 #include "app/OpenFilesDialog.h"
@@ -122,11 +132,46 @@ TEST(MessageBoxTest, EveryLineOfTheReportStaysWhole) {
     const QLabel& label = box.label();
     EXPECT_FALSE(label.wordWrap());
     const QFontMetrics metrics(label.font());
-    for (const QString& line : label.text().split(u'\n')) {
+    for (const QString& line : box.shownText().split(u'\n')) {
         EXPECT_LE(metrics.horizontalAdvance(line), label.contentsRect().width()) << line.toStdString();
     }
-    EXPECT_EQ(label.text().count(u'\n'), 2);
-    EXPECT_FALSE(label.text().contains(u'\r'));
+    EXPECT_EQ(box.shownText().count(u'\n'), 2);
+    EXPECT_FALSE(box.shownText().contains(u'\r'));
+}
+
+// The rows of the image with ink on them, as runs from top to bottom.
+std::vector<std::pair<int, int>> InkedRows(const QImage& image) {
+    const QRgb paper = image.pixel(0, 0);
+    std::vector<std::pair<int, int>> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        bool inked = false;
+        for (int x = 0; x < image.width() && !inked; ++x) {
+            inked = image.pixel(x, y) != paper;
+        }
+        if (inked && !runs.empty() && runs.back().second == y - 1) {
+            runs.back().second = y;
+        } else if (inked) {
+            runs.emplace_back(y, y);
+        }
+    }
+    return runs;
+}
+
+TEST(MessageBoxTest, TheLinesOfTheHelpAndOfTheReportStandApart) {
+    for (const QString& text : {HelpText(), kReport}) {
+        MessageDialog box(text, QDialogButtonBox::Ok);
+        box.show();
+        const std::vector<std::pair<int, int>> runs =
+            InkedRows(const_cast<QLabel&>(box.label()).grab().toImage());
+        const QStringList lines = box.shownText().split(u'\n');
+        const auto written =
+            std::count_if(lines.cbegin(), lines.cend(), [](const QString& line) { return !line.isEmpty(); });
+        // Lines that touched would run into one.
+        ASSERT_EQ(static_cast<qsizetype>(runs.size()), written) << box.shownText().left(20).toStdString();
+        for (std::size_t i = 1; i < runs.size(); ++i) {
+            EXPECT_GE(runs[i].first - runs[i - 1].second, 3) << i;
+        }
+    }
 }
 
 TEST(QtTranslationsTest, QtsOwnDialogsSpeakChinese) {
@@ -158,15 +203,18 @@ protected:
     QString Full(const char* name) const { return FromPath(Path(name)); }
 
     // Shown and listed, as the user sees it: the htm filter leaves third.html and sub.
-    void Open() {
+    void Open(const QString& filter = {}, int listed = 2) {
         dialog_ = std::make_unique<OpenFilesDialog>(
             u"请选择文件："_s, u"htm;html文件 (*.htm *.html);;txt文件 (*.txt);;全部文件 (*)"_s);
         dialog_->setDirectory(FromPath(folder_.path()));
+        if (!filter.isEmpty()) {
+            dialog_->selectNameFilter(filter);
+        }
         dialog_->show();
         const auto* model = dialog_->findChild<QFileSystemModel*>();
         ASSERT_NE(model, nullptr);
-        ASSERT_TRUE(
-            QTest::qWaitFor([&] { return model->rowCount(model->index(dialog_->directory().path())) == 2; }));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return model->rowCount(model->index(dialog_->directory().path())) == listed; }, 20000));
     }
 
     void TypeNames(const QString& names) {
@@ -174,6 +222,31 @@ protected:
     }
     QPushButton* OpenButton() {
         return dialog_->findChild<QDialogButtonBox*>(u"buttonBox"_s)->button(QDialogButtonBox::Open);
+    }
+    QLineEdit* NameBox() { return dialog_->findChild<QLineEdit*>(u"fileNameEdit"_s); }
+
+    // The list the dialog shows, in whichever of its two views.
+    QAbstractItemView* ShownList() {
+        for (auto* view : dialog_->findChildren<QAbstractItemView*>()) {
+            if (view->isVisible() &&
+                (view->objectName() == u"listView" || view->objectName() == u"treeView")) {
+                return view;
+            }
+        }
+        return nullptr;
+    }
+    void SelectAll() {
+        QAbstractItemView* list = ShownList();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    }
+    void ClickListed(const char* name) {
+        QAbstractItemView* list = ShownList();
+        const auto* model = dialog_->findChild<QFileSystemModel*>();
+        list->scrollTo(model->index(Full(name)));
+        const QRect place = list->visualRect(model->index(Full(name)));
+        list->setFocus(Qt::MouseFocusReason);  // as a click of the user's gives it
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
     }
 
     tessivane::testing::TempFolder folder_;
@@ -222,12 +295,177 @@ TEST_F(OpenFilesDialogTest, ANameOfNothingIsReportedAndTheDialogStaysOpen) {
     EXPECT_EQ(dialog_->result(), QDialog::Rejected);
 }
 
+// The dialog opens large enough for the detail list's four columns, and inside the screen.
+TEST_F(OpenFilesDialogTest, ItOpensWithRoomForEveryColumnOfTheList) {
+    Open();
+    auto* details = dialog_->findChild<QTreeView*>(u"treeView"_s);
+    ASSERT_NE(details, nullptr);
+    dialog_->setViewMode(QFileDialog::Detail);
+    EXPECT_GT(dialog_->width(), 600);
+    EXPECT_GT(dialog_->height(), 412);
+    EXPECT_TRUE(dialog_->screen()->availableGeometry().contains(dialog_->frameGeometry()));
+    const QHeaderView* header = details->header();
+    ASSERT_EQ(header->count(), 4);
+    // Nothing the size, type and date columns show is cut short, and the four fit side by side.
+    const auto fits = [&] {
+        int columns = header->sectionSize(0);
+        for (int i = 1; i < header->count(); ++i) {
+            if (header->sectionSize(i) < static_cast<QAbstractItemView*>(details)->sizeHintForColumn(i)) {
+                return false;
+            }
+            columns += header->sectionSize(i);
+        }
+        return columns <= details->viewport()->width();
+    };
+    EXPECT_TRUE(QTest::qWaitFor(fits, 2000));
+    // Other files under another filter.
+    dialog_->selectNameFilter(u"全部文件 (*)"_s);
+    EXPECT_TRUE(QTest::qWaitFor(fits, 2000));
+}
+
 TEST_F(OpenFilesDialogTest, ATypedFolderIsOpenedRatherThanChosen) {
     Open();
     TypeNames(u"sub"_s);
     OpenButton()->click();
     EXPECT_TRUE(dialog_->isVisible());
     EXPECT_EQ(fs::path(ToPath(dialog_->directory().absolutePath())), Path("sub"));
+}
+
+// Thousands of articles picked at once: far more names than the name box holds.
+class OpenFilesSelectionTest : public OpenFilesDialogTest {
+protected:
+    static constexpr int kArticles = 2000;
+
+    void SetUp() override {
+        OpenFilesDialogTest::SetUp();
+        for (int i = 1; i <= kArticles; ++i) {
+            const QString name = u"第%1篇_某某站点的文章标题.txt"_s.arg(i, 4, 10, QChar(u'0'));
+            articles_ << FromPath(folder_.path() / ToPath(name));
+            tessivane::testing::WriteBytes(articles_.back().toStdString(), "text");
+        }
+        articles_.sort();
+        // The txt filter shows the articles, 第一篇_测试.txt, a.txt and the folder sub.
+        Open(u"txt文件 (*.txt)"_s, kArticles + 3);
+    }
+
+    QStringList articles_;
+};
+
+TEST_F(OpenFilesSelectionTest, EverySelectedFileIsChosenWhereTheNameBoxStopsShort) {
+    QString warning;
+    const auto watch = WhenShown<QMessageBox>([&](QMessageBox* box) {
+        warning = box->text();
+        box->close();
+    });
+    SelectAll();
+    ASSERT_EQ(NameBox()->text().size(), NameBox()->maxLength());  // the box holds a part only
+    ASSERT_TRUE(OpenButton()->isEnabled());
+    OpenButton()->click();
+    EXPECT_EQ(warning, u"");
+    ASSERT_EQ(dialog_->result(), QDialog::Accepted);
+    const QStringList chosen = dialog_->chosenFiles();
+    ASSERT_EQ(chosen.size(), kArticles + 2);  // the folder sub, selected with them, is passed over
+    EXPECT_FALSE(chosen.contains(Full("sub")));
+    for (const QString& article : articles_) {
+        EXPECT_TRUE(chosen.contains(article)) << article.toStdString();
+    }
+}
+
+TEST_F(OpenFilesSelectionTest, NamesTypedAfterSelectingCountInTheTypedOrder) {
+    SelectAll();
+    TypeNames(u"\"a.txt\" \"第一篇_测试.txt\""_s);
+    OpenButton()->click();
+    ASSERT_EQ(dialog_->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog_->chosenFiles(), (QStringList{Full("a.txt"), Full("第一篇_测试.txt")}));
+}
+
+TEST_F(OpenFilesSelectionTest, AFileClickedAfterTypingIsWhatIsChosen) {
+    TypeNames(u"\"a.txt\" \"第一篇_测试.txt\""_s);
+    ClickListed("第一篇_测试.txt");
+    OpenButton()->click();
+    ASSERT_EQ(dialog_->result(), QDialog::Accepted);
+    EXPECT_EQ(dialog_->chosenFiles(), QStringList{Full("第一篇_测试.txt")});
+}
+
+// The open-file dialog opens where files were last picked, and a restart, which keeps nothing but
+// the memory file, does not change that.
+class RememberedFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* folder : {"picked", "other"}) {
+            fs::create_directories(root_.path() / folder);
+            tessivane::testing::WriteBytes(root_.path() / folder / "a.txt", "text");
+        }
+    }
+
+    void RememberAlready(const QString& folder) {
+        fs::create_directories(memory_.parent_path());
+        tessivane::testing::WriteBytes(memory_, QFile::encodeName(folder).toStdString());
+    }
+
+    QString Folder(const char* name) const { return FromPath(root_.path() / name); }
+
+    // Opens the dialog of a program started afresh; the action answers it once it shows.
+    QStringList OpenFiles(std::function<void(OpenFilesDialog*)> action) {
+        const auto watch = WhenShown<OpenFilesDialog>([&](OpenFilesDialog* dialog) {
+            shownIn_ = dialog->directory().absolutePath();
+            action(dialog);
+        });
+        QtDialogs dialogs(memory_);
+        return dialogs.OpenFiles(u"请选择文件："_s, u"txt文件 (*.txt)"_s);
+    }
+
+    static void Pick(OpenFilesDialog* dialog, const QString& folder) {
+        dialog->setDirectory(folder);
+        dialog->findChild<QLineEdit*>(u"fileNameEdit"_s)->setText(u"a.txt"_s);
+        dialog->accept();
+    }
+
+    tessivane::testing::TempFolder root_;
+    fs::path memory_ = root_.path() / "state" / "tessivane" / "open-file-folder";
+    QString shownIn_;
+};
+
+TEST_F(RememberedFolderTest, TheDialogOpensWhereFilesWereLastPicked) {
+    const QStringList picked = OpenFiles([&](OpenFilesDialog* dialog) { Pick(dialog, Folder("picked")); });
+    ASSERT_EQ(picked, QStringList{Folder("picked") + u"/a.txt"_s});
+    EXPECT_EQ(ToPath(QString::fromUtf8(tessivane::testing::ReadBytes(memory_))), root_.path() / "picked");
+
+    // Cancelled after looking elsewhere: the memory stays.
+    OpenFiles([&](OpenFilesDialog* dialog) {
+        dialog->setDirectory(Folder("other"));
+        dialog->reject();
+    });
+    EXPECT_EQ(ToPath(shownIn_), root_.path() / "picked");
+    OpenFiles([](OpenFilesDialog* dialog) { dialog->reject(); });
+    EXPECT_EQ(ToPath(shownIn_), root_.path() / "picked");
+}
+
+// The memory file is all that outlives the program; Qt's own memory of this process is not it.
+TEST_F(RememberedFolderTest, TheFolderInTheMemoryFileIsWhereTheDialogOpens) {
+    tessivane::testing::TempFolder elsewhere;
+    RememberAlready(FromPath(elsewhere.path()));
+    OpenFiles([](OpenFilesDialog* dialog) { dialog->reject(); });
+    EXPECT_EQ(ToPath(shownIn_), elsewhere.path());
+
+    // A folder that is gone: the system chooses, and picking remembers anew.
+    const QString gone = FromPath(elsewhere.path() / "gone");
+    RememberAlready(gone);
+    OpenFiles([&](OpenFilesDialog* dialog) {
+        EXPECT_NE(dialog->directory().absolutePath(), gone);
+        Pick(dialog, Folder("other"));
+    });
+    EXPECT_EQ(ToPath(QString::fromUtf8(tessivane::testing::ReadBytes(memory_))), root_.path() / "other");
+}
+
+TEST(FolderMemoryTest, TheMemoryLivesInTheUsersStateFolder) {
+    const QByteArray saved = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", "/home/用户/.state");
+    EXPECT_EQ(FolderMemory::DefaultFile(), ToPath(u"/home/用户/.state/tessivane/open-file-folder"_s));
+    qputenv("XDG_STATE_HOME", "relative/state");
+    EXPECT_EQ(FolderMemory::DefaultFile(),
+              ToPath(QDir::homePath()) / ".local/state/tessivane/open-file-folder");
+    qputenv("XDG_STATE_HOME", saved);
 }
 
 }  // namespace

@@ -11,10 +11,13 @@
 #include <string>
 
 #include "ScriptedDialogs.h"
-#include "app/AppObjects.h"
 #include "app/MainWindow.h"
+#include "app/Utf8QString.h"
 #include "fakes/TempFolder.h"
 #include "platform/LocalDisk.h"
+#include "window/AppObjects.h"
+#include "window/Clock.h"
+#include "window/HelpText.h"
 
 // Failed comparisons show the text rather than its code units.
 inline void PrintTo(const QString& text, std::ostream* out) {
@@ -23,6 +26,11 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace tessivane::app::testing {
 using namespace Qt::StringLiterals;
+
+/// The help as the message box is given it.
+inline QString HelpText() {
+    return FromUtf8(window::HelpText());
+}
 
 class WindowFixture : public ::testing::Test {
 protected:
@@ -34,7 +42,7 @@ protected:
     }
 
     MainWindow& OpenWindow() {
-        window_ = std::make_unique<MainWindow>(objects_, dialogs_);
+        window_ = std::make_unique<MainWindow>(objects_, dialogs_, clock_);
         window_->show();
         return *window_;
     }
@@ -62,8 +70,9 @@ protected:
     tessivane::testing::TempFolder settingsDir_;
     tessivane::testing::TempFolder workDir_;
     platform::LocalDisk disk_;
-    AppObjects objects_;
+    window::AppObjects objects_;
     ScriptedDialogs dialogs_;
+    window::SteadyClock clock_;
     std::unique_ptr<MainWindow> window_;
 };
 

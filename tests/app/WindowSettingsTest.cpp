@@ -1,12 +1,18 @@
 // Loading the saved settings at start-up and saving them on closing and on the save command.
+#include <sys/stat.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <algorithm>
+#include <functional>
+
 #include "WindowFixture.h"
+#include "app/FolderMemory.h"
 #include "app/GbkQString.h"
+#include "app/QtDialogs.h"
 #include "app/TemplateTabs.h"
 #include "fakes/FirstSaveLines.h"
 #include "platform/CodePage.h"
@@ -58,6 +64,22 @@ TEST_F(WindowSettingsTest, FirstStartWritesNothingAndClosingWritesEveryDefault) 
     }
 }
 
+// The program's own memory of where files were picked lives elsewhere and is written by a pick.
+TEST_F(WindowSettingsTest, AFirstStartClosedAtOnceWritesTheSixFilesAndNoOther) {
+    QtDialogs dialogs;
+    auto window = std::make_unique<MainWindow>(objects_, dialogs, clock_);
+    window->show();
+    window->close();
+    std::vector<std::string> written;
+    for (const auto& entry : std::filesystem::directory_iterator(SettingsFolder())) {
+        written.push_back(entry.path().filename().string());
+    }
+    std::sort(written.begin(), written.end());
+    EXPECT_EQ(written,
+              (std::vector<std::string>{"模板1", "模板2", "模板3", "模板4", "模板5", "程序配置.ini"}));
+    EXPECT_FALSE(std::filesystem::exists(FolderMemory::DefaultFile().parent_path()));
+}
+
 TEST_F(WindowSettingsTest, ChangedControlsComeBackAfterClosingAndTheCutMarkersDoNot) {
     OpenWindow();
     window_->templates().setCurrentIndex(3);
@@ -94,6 +116,15 @@ TEST_F(WindowSettingsTest, StoredValuesOutOfRangeAreClampedAsTheControlsWould) {
     EXPECT_EQ(Find<QLineEdit>(u"编辑框分页")->text(), u"");
 }
 
+// What the page-size box refuses to take in is still shown and saved when a file holds it.
+TEST_F(WindowSettingsTest, APageSizeStoredWithLettersIsShownAndSavedAsItWas) {
+    WriteFile(SettingsFile(), platform::Utf8ToGbk("[基本配置]\n分页=5x0\n"));
+    OpenWindow();
+    EXPECT_EQ(Find<QLineEdit>(u"编辑框分页")->text(), u"5x0");
+    window_->close();
+    EXPECT_NE(ReadFile(SettingsFile()).find(platform::Utf8ToGbk("分页=5x0")), std::string::npos);
+}
+
 TEST_F(WindowSettingsTest, SaveLinkAndPictureSaveAndConfirm) {
     OpenWindow();
     QTest::mousePress(Find(u"超级链接框保存"), Qt::LeftButton);
@@ -122,6 +153,51 @@ TEST_F(WindowSettingsTest, AnUntouchedTemplateIsSavedByteForByteEvenWhereItIsNoG
     window_->templates().box(3)->appendPlainText(u"edited"_s);
     window_->close();
     EXPECT_EQ(ReadFile(TemplateFile(4)), ToGbk(FromGbk(bytes)) + "\r\nedited");
+}
+
+// A template file the window could not take whole is never replaced unless its box was edited:
+// closing would otherwise put the built-in template, or the text before a zero byte, in its place.
+TEST_F(WindowSettingsTest, ATemplateFileNotLoadedWholeIsReplacedOnlyWhenEdited) {
+    const std::string utf16("<\0p\0>\0\x2D\x4E", 8);  // UTF-16 "<p>中": cut at its first zero byte
+    const struct {
+        const char* what;
+        int number;
+        std::function<void(const std::filesystem::path&)> make;
+        std::function<bool(const std::filesystem::path&)> intact;
+    } cases[] = {
+        {"a UTF-16 file", 2, [&](const std::filesystem::path& p) { WriteFile(p, utf16); },
+         [&](const std::filesystem::path& p) { return ReadFile(p) == utf16; }},
+        {"a named pipe", 3, [](const std::filesystem::path& p) { ::mkfifo(p.c_str(), 0600); },
+         [](const std::filesystem::path& p) { return std::filesystem::is_fifo(p); }},
+        {"a file over the size cap", 4,
+         [&](const std::filesystem::path& p) {
+             WriteFile(p, "x");
+             std::filesystem::resize_file(p, platform::kReadCap + 1);  // sparse
+         },
+         [](const std::filesystem::path& p) {
+             return std::filesystem::file_size(p) == platform::kReadCap + 1;
+         }},
+        {"a folder", 5, [](const std::filesystem::path& p) { std::filesystem::create_directory(p); },
+         [](const std::filesystem::path& p) { return std::filesystem::is_directory(p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path file = TemplateFile(c.number);
+        std::filesystem::remove(file);  // saved by the window in an earlier case
+        c.make(file);
+        OpenWindow();
+        window_->close();
+        EXPECT_TRUE(c.intact(file));
+        OpenWindow();
+        window_->SaveAndConfirm();
+        window_->close();
+        EXPECT_TRUE(c.intact(file));
+    }
+    // Edited, the UTF-16 file takes what its box shows: the user chose to.
+    OpenWindow();
+    window_->templates().box(1)->appendPlainText(u"edited"_s);
+    window_->close();
+    EXPECT_EQ(ReadFile(TemplateFile(2)), "<\r\nedited");
 }
 
 }  // namespace

@@ -291,9 +291,10 @@ TEST_F(RunSafetyTest, AKilledRunLeavesEveryPageWhole) {
     for (int round = 0; round < 6; ++round) {
         const fs::path site = temp_ / P("site" + std::to_string(round));
         fs::create_directories(site);
+        // Every other round starts from an empty folder, whose pages are all new names.
         bool old = false;
         for (const auto& [name, bytes] : whole) {
-            if ((old = !old)) {
+            if (round % 2 == 0 && (old = !old)) {
                 tessivane::testing::WriteBytes(site / P(name), "old " + name);
             }
         }

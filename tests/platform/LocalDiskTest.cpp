@@ -367,6 +367,34 @@ TEST_F(LocalDiskTest, AFolderHeldOpenKeepsItsWritesWhenItsPathIsSwapped) {
 #endif
 }
 
+// Into a folder that was empty when it was opened, pages take their names as whole files too, and
+// a name written twice holds the second file with the first one's permissions.
+TEST_F(LocalDiskTest, AFolderOpenedEmptyTakesWholeFilesAndReplacesThemToo) {
+    ASSERT_FALSE(disk_.CreateFolder(dir_ / "site"));
+    std::error_code error;
+    const std::unique_ptr<Folder> site = disk_.OpenFolder(dir_ / "site", error);
+    ASSERT_TRUE(site);
+    std::unique_ptr<WholeFile> first = site->StartFile("a.htm", kPagePolicy, error);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->Append("first"));
+    EXPECT_TRUE(fs::is_empty(dir_ / "site"));  // nothing under any name before the commit
+    EXPECT_FALSE(first->Commit());
+    fs::permissions(dir_ / "site" / "a.htm", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_FALSE(site->WriteFile("a.htm", "second", kPagePolicy));
+    EXPECT_EQ(Read(dir_ / "site" / "a.htm"), "second");
+    EXPECT_EQ(fs::status(dir_ / "site" / "a.htm").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write);
+    std::unique_ptr<WholeFile> dropped = site->StartFile("b.htm", kPagePolicy, error);
+    ASSERT_TRUE(dropped);
+    dropped->Append("part");
+    dropped.reset();
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir_ / "site")) {
+        names.insert(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::set<std::string>{"a.htm"});
+}
+
 // A run removes what a killed run left: the program's temporaries whose process is gone, nothing else.
 TEST_F(LocalDiskTest, OnlyTemporariesOfProcessesThatAreGoneAreRemoved) {
     const std::uint64_t gone = testing::GoneProcessId();

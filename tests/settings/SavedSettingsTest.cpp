@@ -209,10 +209,35 @@ TEST_F(SavedSettingsTest, EmptiedTemplateFilesBringBackTheDesignedTextAndZeroByt
     Write(TemplateFilePath(folder_, 3).filename(), std::string("\0", 1));
     GenerationOptions options = DesignedOptions();
     options.templates[2] = "current";
-    LoadSettings(store_, folder_, options);
+    const SettingsLoad load = LoadSettings(store_, folder_, options);
     EXPECT_EQ(options.templates[0], DefaultTemplate1());
     EXPECT_EQ(options.templates[1], "<p>");
     EXPECT_EQ(options.templates[2], "");
+    // A file cut at a zero byte was not taken whole; a missing or empty one was.
+    const bool whole[] = {true, false, false, true, true};
+    for (std::size_t i = 0; i < kTemplateCount; ++i) {
+        EXPECT_EQ(load.templates[i].whole, whole[i]) << i;
+        EXPECT_FALSE(load.templates[i].error) << i;
+    }
+}
+
+// What the window could not take whole keeps its bytes unless its box was edited: a save writes
+// only the template files it is told to.
+TEST_F(SavedSettingsTest, ATemplateFileLeftOutOfASaveKeepsItsBytes) {
+    const std::string utf16("<\0p\0>\0", 6);
+    Write(TemplateFilePath(folder_, 2).filename(), utf16);
+    std::filesystem::create_directory(folder_ / TemplateFilePath(folder_, 3).filename());
+    GenerationOptions options = DesignedOptions();
+    const SettingsLoad load = LoadSettings(store_, folder_, options);
+    EXPECT_EQ(load.templates[2].error, std::errc::is_a_directory);
+    TemplateWrites writes;
+    for (std::size_t i = 0; i < kTemplateCount; ++i) {
+        writes[i] = load.templates[i].whole;
+    }
+    ASSERT_TRUE(SaveSettings(store_, folder_, options, writes));
+    EXPECT_EQ(TemplateBytes(2), utf16);
+    EXPECT_TRUE(std::filesystem::is_directory(TemplateFilePath(folder_, 3)));
+    EXPECT_EQ(TemplateBytes(1), DefaultTemplate1());
 }
 
 TEST_F(SavedSettingsTest, SavingKeepsWhatOthersAddedWhereItStands) {

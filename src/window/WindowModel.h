@@ -1,0 +1,59 @@
+// What the main window does without a toolkit: its commands, its rules, its settings, its runs
+// and its closing. A view builds the controls from the control table, hands the user's presses
+// and changes to this model, and does what the model asks of it through WindowView.
+#pragma once
+
+#include <string_view>
+
+#include "window/AppObjects.h"
+#include "window/Clock.h"
+#include "window/ControlRow.h"
+#include "window/Dialogs.h"
+#include "window/ImportCommands.h"
+#include "window/WindowSettings.h"
+#include "window/WindowView.h"
+
+namespace tessivane::window {
+
+class WindowModel {
+public:
+    /// The objects must have been created and the store bound.
+    WindowModel(AppObjects& objects, WindowView& view, Dialogs& dialogs, Clock& clock);
+    WindowModel(const WindowModel&) = delete;
+    WindowModel& operator=(const WindowModel&) = delete;
+
+    /// The creation handler, once the view has created its controls: the window's title, then the
+    /// saved settings and templates, then the five enabling rules.
+    void Open();
+
+    /// A click on the control (a button, a picture or a hyperlink): its command.
+    void Press(const ControlRow& control);
+    /// The user changed the option's control (a list's item chosen, a check box clicked).
+    void OptionChanged(settings::OptionId id);
+
+    /// Inserts "#" + name + "#" into the template of the current tab.
+    void InsertPlaceholder(std::string_view name);
+    void ShowHelp();
+    void SaveAndConfirm();
+    void SaveSettings();
+
+    /// The closing handler: true when the window may close, its settings saved. While a run is
+    /// under way the run is asked to stop and the window closes once it has returned.
+    bool CloseRequested();
+
+    const ImportCommands& imports() const { return imports_; }
+
+private:
+    void Import(Command command);
+    void RunGeneration(const engine::ArticleList& list);
+
+    AppObjects& objects_;
+    WindowView& view_;
+    Dialogs& dialogs_;
+    Clock& clock_;
+    WindowSettings settings_;
+    ImportCommands imports_;
+    bool closePending_ = false;
+};
+
+}  // namespace tessivane::window

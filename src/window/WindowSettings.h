@@ -1,0 +1,30 @@
+// The window's controls loaded from the settings folder when it opens and saved to it when it
+// closes or is told to save.
+#pragma once
+
+#include "settings/SavedSettings.h"
+#include "window/AppObjects.h"
+#include "window/WindowView.h"
+
+namespace tessivane::window {
+
+/// Which template files a save writes: a file the window could not take whole when it loaded it
+/// (a pipe, one over the size cap, a UTF-16 file cut at its first zero byte) is replaced only when
+/// its box was edited; the user never lost it otherwise.
+settings::TemplateWrites TemplatesToWrite(const settings::SettingsLoad& loaded, WindowView& view);
+
+class WindowSettings {
+public:
+    explicit WindowSettings(AppObjects& objects) : objects_(objects) {}
+
+    /// Shows the designed options and templates with the saved ones over them; no rule runs.
+    void Load(WindowView& view);
+    /// Writes what the controls hold; failures pass in silence.
+    void Save(WindowView& view);
+
+private:
+    AppObjects& objects_;
+    settings::SettingsLoad loaded_;  // how the folder's files were read when the window opened
+};
+
+}  // namespace tessivane::window
