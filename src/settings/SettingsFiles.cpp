@@ -31,7 +31,7 @@ std::optional<std::filesystem::path> DefaultSettingsFolder(platform::FileSystem&
         platform::IsPrivateFolder(programFolder)) {
         return programFolder;
     }
-    const std::optional<std::filesystem::path> userFolder = platform::UserConfigFolder();
+    std::optional<std::filesystem::path> userFolder = platform::UserConfigFolder();
     if (!userFolder) {
         return std::nullopt;
     }
