@@ -1,8 +1,9 @@
 // The program's arguments from the wide command line, as UTF-8.
 #include "platform/CommandLine.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// These need windows.h before them.
+#include <shellapi.h>
 
 #include "platform/CodePage.h"
 

@@ -1,8 +1,9 @@
 // Starting other programs through the shell, without waiting for them.
 #include "platform/Launcher.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// These need windows.h before them.
+#include <shellapi.h>
 
 #include "platform/CodePage.h"
 

@@ -1,9 +1,10 @@
 // Where the running program lives and where per-user settings go, over Windows calls.
 #include "platform/ProgramFolder.h"
 
+#include <windows.h>
+// These need windows.h before them.
 #include <aclapi.h>
 #include <shlobj.h>
-#include <windows.h>
 
 #include <algorithm>
 #include <cwchar>
