@@ -368,7 +368,7 @@ TEST_F(LocalDiskTest, AFolderHeldOpenKeepsItsWritesWhenItsPathIsSwapped) {
 }
 
 // Into a folder that was empty when it was opened, pages take their names as whole files too, and
-// a name written twice holds the second file with the first one's permissions.
+// a name written twice holds the second file, read-only as the first one was made.
 TEST_F(LocalDiskTest, AFolderOpenedEmptyTakesWholeFilesAndReplacesThemToo) {
     ASSERT_FALSE(disk_.CreateFolder(dir_ / "site"));
     std::error_code error;
@@ -377,13 +377,15 @@ TEST_F(LocalDiskTest, AFolderOpenedEmptyTakesWholeFilesAndReplacesThemToo) {
     std::unique_ptr<WholeFile> first = site->StartFile("a.htm", kPagePolicy, error);
     ASSERT_TRUE(first);
     EXPECT_FALSE(first->Append("first"));
-    EXPECT_TRUE(fs::is_empty(dir_ / "site"));  // nothing under any name before the commit
+    EXPECT_FALSE(fs::exists(dir_ / "site" / "a.htm"));
+#ifndef _WIN32
+    EXPECT_TRUE(fs::is_empty(dir_ / "site"));  // unnamed until the commit; Windows has no such files
+#endif
     EXPECT_FALSE(first->Commit());
-    fs::permissions(dir_ / "site" / "a.htm", fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(dir_ / "site" / "a.htm", fs::perms::owner_read);
     EXPECT_FALSE(site->WriteFile("a.htm", "second", kPagePolicy));
     EXPECT_EQ(Read(dir_ / "site" / "a.htm"), "second");
-    EXPECT_EQ(fs::status(dir_ / "site" / "a.htm").permissions(),
-              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(dir_ / "site" / "a.htm").permissions() & fs::perms::owner_write, fs::perms::none);
     std::unique_ptr<WholeFile> dropped = site->StartFile("b.htm", kPagePolicy, error);
     ASSERT_TRUE(dropped);
     dropped->Append("part");
