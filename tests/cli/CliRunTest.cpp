@@ -83,7 +83,7 @@ protected:
 
     // With the stop already caught, the run stops before its first page.
     void ExpectStoppedBefore(const platform::StopSignals& signals, int status) {
-        const fs::path site = root_ / ("site" + std::to_string(status));
+        const fs::path site = root_ / P("site" + std::to_string(status));
         std::ostringstream out;
         std::ostringstream err;
         const int code = RunCli({"tessivane-cli", "-q", "--config-dir", U8(root_ / "config"), "--output",
@@ -130,6 +130,27 @@ TEST_F(CliRunTest, FolderTakesMatchingFilesSortedWithoutRegardToCase) {
     const Outcome run = Run({"--titles", "--folder", U8(root_ / "src")});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.out, "A.txt\t甲篇\nb.txt\t乙篇\nc.TXT\t丙篇\n");
+}
+
+// The folder is looked up by the name typed, whatever its script; what is not a folder is named.
+TEST_F(CliRunTest, FolderIsFoundByItsOwnNameOrNamedWithWhyNot) {
+    fs::create_directories(root_ / P("文章 甲"));
+    Write("文章 甲/春.txt", G("春篇\r\n正文"));
+    const Outcome listed = Run({"--titles", "--folder", U8(root_ / P("文章 甲"))});
+    EXPECT_EQ(listed.exitCode, 0) << listed.err;
+    EXPECT_EQ(listed.out, "春.txt\t春篇\n");
+    const struct {
+        std::string folder;
+        std::string cause;
+    } refused[] = {
+        {U8(root_ / P("不存在")), "No such file or directory"},
+        {Src("A.txt"), "Not a directory"},
+    };
+    for (const auto& c : refused) {
+        const Outcome run = Run({"--folder", c.folder});
+        EXPECT_EQ(run.exitCode, 2) << c.folder;
+        EXPECT_EQ(run.err, "tessivane-cli: --folder " + c.folder + ": " + c.cause + "\n");
+    }
 }
 
 TEST_F(CliRunTest, OutputFolderGetsOnePagePerArticleAndTheReport) {

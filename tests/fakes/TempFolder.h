@@ -33,7 +33,8 @@ public:
         std::random_device random;
         for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
             const std::filesystem::path candidate =
-                std::filesystem::temp_directory_path() / ("tessivane-test-" + std::to_string(random()));
+                std::filesystem::temp_directory_path() /
+                platform::Utf8ToPath("tessivane-test-" + std::to_string(random()));
             std::error_code error;
             if (std::filesystem::create_directory(candidate, error)) {
                 path_ = candidate;

@@ -449,7 +449,7 @@ TEST(IsEntryNameTest, OnlyNamesThatStayInTheirFolder) {
         {std::string("a\0b", 3), false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IsEntryName(c.name), c.entry) << c.name;
+        EXPECT_EQ(IsEntryName(testing::P(c.name)), c.entry) << c.name;
     }
 }
 

@@ -17,6 +17,7 @@ namespace tessivane::settings {
 namespace {
 
 namespace fs = std::filesystem;
+using tessivane::testing::P;
 
 class SettingsFileSavingTest : public testing::ScratchFolder {
 protected:
@@ -74,7 +75,8 @@ TEST_F(SettingsFileSavingTest, ASaveThroughALinkWritesTheFileItLeadsToAndKeepsTh
             }
             fs::path pointsTo = c.relative ? fs::path("..") / "elsewhere" / target.filename() : target;
             for (int i = 1; i < c.chain; ++i) {
-                const fs::path between = elsewhere_ / ("link" + std::to_string(i) + name.filename().string());
+                const fs::path between =
+                    elsewhere_ / P("link" + std::to_string(i) + name.filename().string());
                 fs::remove(between);
                 fs::create_symlink(pointsTo, between);
                 pointsTo = between;
@@ -179,17 +181,17 @@ TEST_F(SettingsFileSavingTest, TemporariesOfAKilledSaveGoWithTheNextSaveAndOther
     ASSERT_NE(gone, 0u);
     const tessivane::testing::OtherLiveProcess other;
     const std::string dead = std::to_string(gone);
-    const fs::path stale[] = {settings_ / (".tessivane-" + dead + "-abcdefghij12.tmp"),
-                              settings_ / (".tessivane-" + dead + "-000000000000.tmp")};
+    const fs::path stale[] = {settings_ / P(".tessivane-" + dead + "-abcdefghij12.tmp"),
+                              settings_ / P(".tessivane-" + dead + "-000000000000.tmp")};
     const fs::path others[] = {
         settings_ /
-            (".tessivane-" + std::to_string(tessivane::testing::ThisProcessId()) + "-abcdefghij12.tmp"),
-        settings_ / (".tessivane-" + std::to_string(other.Id()) + "-abcdefghij12.tmp"),  // a live process's
-        settings_ / (".tessivane-" + dead + "-short.tmp"),
-        settings_ / (".tessivane-" + dead + "-ABCDEFGHIJKL.tmp"),
-        settings_ / ("tessivane-" + dead + "-abcdefghij12.tmp"),
-        settings_ / tessivane::testing::P("." + platform::PathToUtf8(Ini().filename()) + ".backup"),
-        settings_ / tessivane::testing::P("." + platform::PathToUtf8(Template().filename()) + ".before"),
+            P(".tessivane-" + std::to_string(tessivane::testing::ThisProcessId()) + "-abcdefghij12.tmp"),
+        settings_ / P(".tessivane-" + std::to_string(other.Id()) + "-abcdefghij12.tmp"),  // a live process's
+        settings_ / P(".tessivane-" + dead + "-short.tmp"),
+        settings_ / P(".tessivane-" + dead + "-ABCDEFGHIJKL.tmp"),
+        settings_ / P("tessivane-" + dead + "-abcdefghij12.tmp"),
+        settings_ / P("." + platform::PathToUtf8(Ini().filename()) + ".backup"),
+        settings_ / P("." + platform::PathToUtf8(Template().filename()) + ".before"),
     };
     for (const fs::path& name : stale) {
         tessivane::testing::WriteBytes(name, "half a save");
