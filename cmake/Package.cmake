@@ -1,5 +1,10 @@
 # The Debian package, made by CPack from the install rules: cpack --preset package (or dev), or
 # cmake --workflow --preset deb. Its Depends are what dpkg-shlibdeps finds plus the CJK font.
+# The Windows build makes a portable zip instead.
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/PackageWindows.cmake)
+  return()
+endif()
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tessivane)
 set(CPACK_PACKAGE_VENDOR "The Tessivane developers")

@@ -8,7 +8,7 @@ packages=(
   libicu-dev libpcre2-dev
   libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
   fonts-arphic-uming
-  clang-format clang-tidy clang valgrind time libclang-rt-14-dev xvfb xauth openbox xdotool
+  clang-format clang-tidy clang-tools clang valgrind time libclang-rt-14-dev xvfb xauth openbox xdotool
   dpkg-dev fakeroot file librsvg2-bin groff-base man-db lintian appstream desktop-file-utils
 )
 

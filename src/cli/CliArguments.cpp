@@ -24,8 +24,8 @@ void AddOptions(CLI::App& app, CliArguments& args, RawOptions& raw) {
     // First, so that its answer comes before any other option's value is checked.
     app.set_version_flag("--version", "tessivane-cli " + std::string(kVersion), "Print the version and exit");
     app.add_option("files", args.files, "Article files, in page order");
-    app.add_option("--folder", args.folder, "Every file of DIR that matches the folder filter")
-        ->check(CLI::ExistingDirectory);
+    // Checked by the run, through the one conversion of text to a path.
+    app.add_option("--folder", args.folder, "Every file of DIR that matches the folder filter");
     app.add_option("--config-dir", args.configDir, "Settings folder (default: the window's)");
     app.add_option("--template", args.templateNumber, "Template 1..5 (default: the saved one)")
         ->check(CLI::Range(1, 5));

@@ -34,12 +34,25 @@ std::optional<fs::path> Absolute(const std::string& utf8, std::ostream& err) {
     return absolute;
 }
 
+bool IsFolder(const fs::path& folder, const CliWorld& world) {
+    const platform::PathInfo info = world.files.Classify(folder);
+    if (info.kind == platform::PathKind::Folder) {
+        return true;
+    }
+    const std::error_code cause = info.error ? info.error
+                                  : info.kind == platform::PathKind::Missing
+                                      ? std::make_error_code(std::errc::no_such_file_or_directory)
+                                      : std::make_error_code(std::errc::not_a_directory);
+    world.err << "tessivane-cli: --folder " << PathLine(folder) << ": " << cause.message() << "\n";
+    return false;
+}
+
 std::optional<engine::ArticleList> BuildList(const CliArguments& args,
                                              const settings::GenerationOptions& options,
                                              const CliWorld& world) {
     if (args.folder) {
         const std::optional<fs::path> folder = Absolute(*args.folder, world.err);
-        if (!folder) {
+        if (!folder || !IsFolder(*folder, world)) {
             return std::nullopt;
         }
         return engine::ListFolderFiles(*folder, options.folderFilter, {}, world.files);

@@ -32,13 +32,14 @@ std::vector<SitemapUrl> Urls(const engine::RunResult& result, const engine::Arti
 
 bool WriteSitemap(const engine::RunResult& result, const engine::ArticleList& list, const std::string& base,
                   platform::FileSystem& files, std::ostream& err) {
+    // Names as the file system compares them: on Windows "SITEMAP.XML" is the sitemap's name too.
     std::set<std::string> pages;
     for (const engine::WrittenPage& page : result.writtenPages) {
-        pages.insert(platform::GbkToUtf8(page.name));
+        pages.insert(platform::EntryNameKey(page.name));
     }
     bool written = true;
     for (const auto& [name, bytes] : SitemapFiles(Urls(result, list, base, files), base)) {
-        if (pages.count(name) != 0) {
+        if (pages.count(platform::EntryNameKey(platform::Utf8ToGbk(name))) != 0) {
             err << "tessivane-cli: the sitemap would replace the page " << name << "; not written\n";
             written = false;
         } else if (!result.folder) {

@@ -98,7 +98,7 @@ std::string IndexPageHead(std::string_view templateText, int page) {
 }
 
 IndexPages::IndexPages(platform::Folder* folder, std::error_code folderError, std::string templateText,
-                       int count, int pageSize, const std::map<std::filesystem::path, PageRefusal>& keptNames)
+                       int count, int pageSize, const KeptNames& keptNames)
     : folder_(folder),
       folderError_(folderError),
       keptNames_(keptNames),

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/RunFailures.h"
+#include "engine/SourceSafety.h"
 #include "platform/FileSystem.h"
 #include "text/TextPrimitives.h"
 
@@ -42,7 +43,7 @@ public:
     /// The pages go into the open folder, never under one of its `keptNames`; without a folder,
     /// each fails with `folderError`.
     IndexPages(platform::Folder* folder, std::error_code folderError, std::string templateText, int count,
-               int pageSize, const std::map<std::filesystem::path, PageRefusal>& keptNames);
+               int pageSize, const KeptNames& keptNames);
 
     void Start(bool writeIndex);
     void AddEntry(int article, std::string_view fileName, std::string_view title, bool writeIndex);
@@ -67,7 +68,7 @@ private:
 
     platform::Folder* folder_;
     std::error_code folderError_;
-    const std::map<std::filesystem::path, PageRefusal>& keptNames_;
+    const KeptNames& keptNames_;
     std::string templateText_;
     int count_;
     int pageSize_;

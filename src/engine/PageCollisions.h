@@ -16,8 +16,8 @@ struct Collision {
     bool operator==(const Collision&) const = default;
 };
 
-/// Each article whose page name an earlier article already had, with the nearest such article,
-/// in list order of the later one.
+/// Each article whose page name an earlier article already had, as the file system compares names
+/// (letter case ignored on Windows), with the nearest such article, in list order of the later one.
 std::vector<Collision> FindCollisions(const std::vector<std::string>& pageNames);
 
 }  // namespace tessivane::engine

@@ -331,14 +331,20 @@ private:
                 result_.writtenPages.push_back({std::move(name), std::nullopt});
             }
         }
+        // Names as the file system tells them apart: on Windows "A.htm" and "a.htm" are one page.
+        std::vector<std::string> keys;
+        keys.reserve(pageNames_.size());
+        for (const std::string& name : pageNames_) {
+            keys.push_back(platform::EntryNameKey(name));
+        }
         std::unordered_map<std::string_view, std::size_t> lastWrite;
         for (std::size_t i = 0; i < pageNames_.size(); ++i) {
             if (pageWritten_[i]) {
-                lastWrite[pageNames_[i]] = i;
+                lastWrite[keys[i]] = i;
             }
         }
         for (std::size_t i = 0; i < pageNames_.size(); ++i) {
-            if (pageWritten_[i] && lastWrite[pageNames_[i]] == i) {
+            if (pageWritten_[i] && lastWrite[keys[i]] == i) {
                 result_.writtenPages.push_back({pageNames_[i], i});
             }
         }
@@ -357,8 +363,8 @@ private:
     const std::vector<std::filesystem::path>& settingsFiles_;
     const std::filesystem::path outputFolder_;
     std::shared_ptr<platform::Folder> folder_;
-    std::map<std::filesystem::path, PageRefusal> keptNames_;  // names of the output folder to keep
-    std::optional<PageWriter> writer_;                        // none without a folder
+    KeptNames keptNames_;               // names of the output folder to keep
+    std::optional<PageWriter> writer_;  // none without a folder
     std::vector<PageFailure> failedWithoutFolder_;
     RunResult result_;
     std::uint64_t startTick_ = 0;

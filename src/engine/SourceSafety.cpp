@@ -37,11 +37,10 @@ private:
 
 }  // namespace
 
-std::map<fs::path, PageRefusal> NamesHoldingKeptFiles(platform::FileSystem& files, platform::Folder& folder,
-                                                      const std::vector<fs::path>& sources,
-                                                      const std::vector<fs::path>& settings) {
+KeptNames NamesHoldingKeptFiles(platform::FileSystem& files, platform::Folder& folder,
+                                const std::vector<fs::path>& sources, const std::vector<fs::path>& settings) {
     const platform::PathInfo folderInfo = folder.Info();
-    std::map<fs::path, PageRefusal> held;
+    KeptNames held;
     std::map<FileId, PageRefusal> linked;  // files that may have another name in the folder
     FolderCheck check(files, folderInfo);
     const auto look = [&](const fs::path& file, PageRefusal refusal) {

@@ -10,14 +10,18 @@
 
 namespace tessivane::engine {
 
+/// Entry names of the output folder that hold files to keep, compared as the file system compares
+/// names (letter case ignored on Windows).
+using KeptNames = std::map<std::filesystem::path, PageRefusal, platform::EntryNameLess>;
+
 /// The entry names of the open folder under which one of the files lies, and why it must stay:
 /// a source of the run (HoldsSource) or a file of the program's own settings (HoldsSettings). A
 /// name counts when the file is an entry of the folder (a link included) or another name of it
 /// (a hard link, or the file a link of the list leads to): a page written there would replace
 /// it. Costs one look per file, and a look at each entry of the folder only when a file is a
 /// link or hard-linked.
-std::map<std::filesystem::path, PageRefusal> NamesHoldingKeptFiles(
-    platform::FileSystem& files, platform::Folder& folder, const std::vector<std::filesystem::path>& sources,
-    const std::vector<std::filesystem::path>& settings);
+KeptNames NamesHoldingKeptFiles(platform::FileSystem& files, platform::Folder& folder,
+                                const std::vector<std::filesystem::path>& sources,
+                                const std::vector<std::filesystem::path>& settings);
 
 }  // namespace tessivane::engine

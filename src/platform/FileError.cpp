@@ -18,6 +18,10 @@ public:
                 return "not a regular file";
             case FileError::ReadOnly:
                 return "marked read-only";
+            case FileError::DeviceName:
+                return "a name Windows keeps for a device";
+            case FileError::NameNotAllowed:
+                return "a name Windows does not allow";
         }
         return "unknown file error";
     }

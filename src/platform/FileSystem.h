@@ -185,6 +185,24 @@ public:
 /// separator or a NUL, so that joining it to the folder never leads out of the folder.
 bool IsEntryName(const std::filesystem::path& name);
 
+/// Why this system would not take an entry name (IsEntryName) for a file it writes, or nothing when
+/// it takes it. Windows keeps CON, PRN, AUX, NUL, COM1-9 and LPT1-9 (with any extension) for
+/// devices (FileError::DeviceName), and drops a last dot or blank and refuses <>:"|?* and control
+/// characters (FileError::NameNotAllowed); such a file would be another one, a device or nothing.
+/// There a name longer than 255 UTF-16 units is too long, as one of 255 bytes is on Linux.
+std::error_code EntryNameRefusal(const std::filesystem::path& name);
+
+/// The form of a GBK page name under which the file system tells names apart: the name itself where
+/// letter case counts; where it does not (Windows), one form for all the ways of writing the name
+/// ("A.htm" and "a.htm" give one key). For finding pages that are one file.
+std::string EntryNameKey(std::string_view gbkName);
+
+/// Orders entry names as the file system tells them apart (letter case ignored on Windows), for maps
+/// of the entries of a folder.
+struct EntryNameLess {
+    bool operator()(const std::filesystem::path& a, const std::filesystem::path& b) const;
+};
+
 /// The path made absolute against the current folder; nothing when that folder is gone.
 std::optional<std::filesystem::path> AbsolutePath(const std::filesystem::path& path);
 

@@ -1,4 +1,4 @@
-// The process's standard output as a stream that keeps the cause of a failed write, over write(2).
+// The process's standard output and error as streams that keep the cause of a failed write, over write(2).
 #include <unistd.h>
 
 #include <array>
@@ -10,7 +10,7 @@ namespace tessivane::platform {
 
 class StandardOutput::Buffer final : public std::streambuf {
 public:
-    Buffer() { setp(bytes_.data(), bytes_.data() + bytes_.size()); }
+    explicit Buffer(int fd) : fd_(fd) { setp(bytes_.data(), bytes_.data() + bytes_.size()); }
 
     std::error_code Error() const { return error_; }
 
@@ -33,7 +33,7 @@ private:
     bool Drain() {
         const char* from = pbase();
         while (!error_ && from < pptr()) {
-            const ssize_t written = ::write(STDOUT_FILENO, from, static_cast<std::size_t>(pptr() - from));
+            const ssize_t written = ::write(fd_, from, static_cast<std::size_t>(pptr() - from));
             if (written < 0 && errno == EINTR) {
                 continue;
             }
@@ -47,12 +47,18 @@ private:
         return !error_;
     }
 
+    int fd_;
     std::array<char, 1 << 16> bytes_{};
     std::error_code error_;
 };
 
-StandardOutput::StandardOutput() : std::ostream(nullptr), buffer_(std::make_unique<Buffer>()) {
+StandardOutput::StandardOutput(StandardStream stream)
+    : std::ostream(nullptr),
+      buffer_(std::make_unique<Buffer>(stream == StandardStream::Output ? STDOUT_FILENO : STDERR_FILENO)) {
     rdbuf(buffer_.get());
+    if (stream == StandardStream::Error) {
+        setf(std::ios::unitbuf);
+    }
 }
 
 StandardOutput::~StandardOutput() {

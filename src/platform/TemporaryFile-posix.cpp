@@ -8,56 +8,23 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
-#include <chrono>
 #include <cstdint>
 
 #include "platform/FileSystem.h"
+#include "platform/TemporaryName.h"
 
 namespace tessivane::platform {
 namespace {
-
-constexpr std::size_t kRandomLength = 12;
-constexpr std::string_view kRandomCharacters = "abcdefghijklmnopqrstuvwxyz0123456789";
-
-std::string RandomPart() {
-    thread_local std::uint64_t state =
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
-        (static_cast<std::uint64_t>(::getpid()) << 32U);
-    std::string part;
-    for (std::size_t i = 0; i < kRandomLength; ++i) {
-        // splitmix64: a new, well mixed number from each step of the state
-        std::uint64_t mixed = (state += 0x9E3779B97F4A7C15ULL);
-        mixed = (mixed ^ (mixed >> 30U)) * 0xBF58476D1CE4E5B9ULL;
-        mixed = (mixed ^ (mixed >> 27U)) * 0x94D049BB133111EBULL;
-        mixed ^= mixed >> 31U;
-        part += kRandomCharacters[mixed % kRandomCharacters.size()];
-    }
-    return part;
-}
-
-// The process that made a temporary, from its name.
-pid_t WriterOf(std::string_view name) {
-    const std::size_t start = name.find('-') + 1;
-    const std::size_t end = name.find('-', start);
-    pid_t pid = 0;
-    std::from_chars(name.data() + start, name.data() + end, pid);
-    return pid;
-}
 
 // A process may be at work while it exists; one of another user's exists too (EPERM).
 bool MayBeAtWork(pid_t pid) {
     return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
-}  // namespace
-
-namespace {
-
 constexpr int kAttempts = 100;
 
 std::string TemporaryName() {
-    return ".tessivane-" + std::to_string(::getpid()) + "-" + RandomPart() + ".tmp";
+    return NewTemporaryName(static_cast<std::uint64_t>(::getpid()));
 }
 
 // The open file as a path the kernel resolves to it; linkat of a descriptor itself needs a privilege.
@@ -111,7 +78,7 @@ void RemoveStaleTemporariesAt(int folder) {
     while (const dirent* entry = ::readdir(entries)) {
         const std::string_view name = entry->d_name;
         struct stat info {};
-        if (IsTemporaryName(name) && !MayBeAtWork(WriterOf(name)) &&
+        if (IsTemporaryName(name) && !MayBeAtWork(static_cast<pid_t>(TemporaryWriter(name))) &&
             ::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(info.st_mode)) {
             ::unlinkat(folder, entry->d_name, 0);
         }

@@ -1,9 +1,11 @@
 // Hostile sources, names, output folders and settings, end to end through the command line.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdint>
@@ -27,6 +29,15 @@ namespace {
 namespace fs = std::filesystem;
 
 using tessivane::testing::G;
+using tessivane::testing::P;
+
+// A path as UTF-8 text, the form of the command line's arguments and messages.
+std::string U8(const fs::path& path) {
+    return platform::PathToUtf8(path);
+}
+
+constexpr const char* kNoSymbolicLinks =
+    "symbolic links need a privilege on Windows, and its C++ library makes none";
 
 // The settings every run starts from: template 1, first-line titles, no index pages. The first of
 // two lines with the same key counts, so overrides go before these.
@@ -69,7 +80,7 @@ std::string Describe(const fs::directory_entry& entry) {
     std::ostringstream text;
     text << static_cast<int>(status.type()) << ' ' << static_cast<unsigned>(status.permissions());
     if (fs::is_symlink(status)) {
-        text << " -> " << fs::read_symlink(entry.path()).string();
+        text << " -> " << U8(fs::read_symlink(entry.path()));
     } else if (fs::is_regular_file(status)) {
         // A huge (sparse) file is told by its size alone: reading it would take minutes.
         const std::uintmax_t size = entry.file_size();
@@ -87,7 +98,7 @@ std::map<std::string, std::string> Snapshot(const fs::path& root, const fs::path
             it.disable_recursion_pending();
             continue;
         }
-        tree[fs::relative(path, root).string()] = Describe(*it);
+        tree[tessivane::testing::SlashedUtf8(fs::relative(path, root))] = Describe(*it);
     }
     return tree;
 }
@@ -123,16 +134,17 @@ protected:
     void TearDown() override { fs::current_path(fs::temp_directory_path()); }
 
     void Write(const std::string& name, const std::string& bytes) {
-        tessivane::testing::WriteBytes(root_ / name, bytes);
+        tessivane::testing::WriteBytes(temp_ / name, bytes);
     }
     void WriteSettings(const std::string& gbk) { Write("config/程序配置.ini", gbk); }
 
-    std::string Src(const std::string& name) const { return (root_ / "src" / name).string(); }
+    /// A source's path as the command line takes it.
+    std::string Src(const std::string& name) const { return U8(root_ / "src" / P(name)); }
 
     // Runs with the files after "--", and fails the test when anything outside `output` changed.
     Outcome Run(const std::vector<std::string>& options, const std::vector<std::string>& files,
                 const fs::path& output, bool endOptions = true) {
-        std::vector<std::string> args = {"tessivane-cli", "-q", "--config-dir", (root_ / "config").string()};
+        std::vector<std::string> args = {"tessivane-cli", "-q", "--config-dir", U8(root_ / "config")};
         args.insert(args.end(), options.begin(), options.end());
         if (endOptions) {
             args.push_back("--");
@@ -148,14 +160,14 @@ protected:
         return {code, out.str(), err.str()};
     }
     Outcome RunToSite(std::vector<std::string> options, const std::vector<std::string>& files) {
-        options.insert(options.begin(), {"--output", site_.string()});
+        options.insert(options.begin(), {"--output", U8(site_)});
         return Run(options, files, site_);
     }
 
     std::map<std::string, std::string> Pages() const {
         std::map<std::string, std::string> pages;
         for (const auto& entry : fs::directory_iterator(site_)) {
-            pages[entry.path().filename().string()] = tessivane::testing::ReadBytes(entry.path());
+            pages[U8(entry.path().filename())] = tessivane::testing::ReadBytes(entry.path());
         }
         return pages;
     }
@@ -184,7 +196,7 @@ struct SourceCase {
 };
 
 void MakeSource(const fs::path& folder, const SourceCase& source) {
-    const fs::path path = folder / source.name;
+    const fs::path path = folder / P(source.name);
     switch (source.kind) {
         case Kind::File:
             tessivane::testing::WriteBytes(path, source.bytes);
@@ -192,6 +204,7 @@ void MakeSource(const fs::path& folder, const SourceCase& source) {
         case Kind::Folder:
             fs::create_directory(path);
             break;
+#ifndef _WIN32
         case Kind::DanglingLink:
             fs::create_symlink(folder / "nowhere" / "gone.txt", path);
             break;
@@ -199,18 +212,23 @@ void MakeSource(const fs::path& folder, const SourceCase& source) {
             fs::create_directory_symlink(folder.parent_path() / "config", path);
             break;
         case Kind::LinkToFile:
-            fs::create_symlink(source.bytes, path);
+            fs::create_symlink(P(source.bytes), path);
             break;
         case Kind::Fifo:
             ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
             break;
+#else
+        default:
+            FAIL() << kNoSymbolicLinks;
+#endif
     }
 }
 
-TEST_F(HostileInputTest, EverySourceGetsItsPageWhateverItIsOrIsCalled) {
+// Sources of every kind and name this system can hold.
+std::vector<SourceCase> SourceCases() {
     const std::string article = G("标题\r\n正文");
     const std::string articlePage = G("<标题>标题\r\n正文");
-    const SourceCase cases[] = {
+    std::vector<SourceCase> cases = {
         {"plain article", "plain.txt", Kind::File, article, "plain.txt", articlePage},
         {"length 0", "empty.txt", Kind::File, "", "empty.txt", "<>"},
         {"binary, up to its first zero byte", "binary.png", Kind::File,
@@ -218,25 +236,36 @@ TEST_F(HostileInputTest, EverySourceGetsItsPageWhateverItIsOrIsCalled) {
         {"bytes that are no GBK", "nogbk.txt", Kind::File, "\xff\xff\x80z", "nogbk.txt",
          "<\xff\xff\x80z>\xff\xff\x80z"},
         {"folder", "folder.txt", Kind::Folder, "", "folder.txt", "<>", true},
-        {"dangling link", "dangling.txt", Kind::DanglingLink, "", "dangling.txt", "<>", true},
-        {"link to a folder", "dirlink.txt", Kind::LinkToFolder, "", "dirlink.txt", "<>", true},
-        {"link to a file", "filelink.txt", Kind::LinkToFile, "plain.txt", "filelink.txt", articlePage},
-        {"named pipe", "pipe.txt", Kind::Fifo, "", "pipe.txt", "<>", true},
-        {"link to a device", "zero.txt", Kind::LinkToFile, "/dev/zero", "zero.txt", "<>", true},
         {"blanks", " a  b .txt", Kind::File, article, " a  b .txt", articlePage},
         {"apostrophes", "it's 'quoted'.txt", Kind::File, article, "it's 'quoted'.txt", articlePage},
-        {"shell characters", "a\"b$c;d&e|f*g?.txt", Kind::File, article, "a\"b$c;d&e|f*g?.txt", articlePage},
         {"leading dash", "-dash.txt", Kind::File, article, "-dash.txt", articlePage},
         {"an option's name", "--help", Kind::File, article, "--help", articlePage},
-        {"backslash", "back\\slash.txt", Kind::File, article, "back\\slash.txt", articlePage},
         {"Chinese", "中文名.txt", Kind::File, article, "中文名.txt", articlePage},
-        {"a character outside GBK", "emoji😀.txt", Kind::File, article, "emoji?.txt", articlePage},
-        {"a name that is no UTF-8", "bad\xff.txt", Kind::File, article, "bad?.txt", articlePage},
         {"no extension", "noext", Kind::File, article, "noext", articlePage},
         {"only an extension", ".hidden", Kind::File, article, ".hidden", articlePage},
         {"the longest name", std::string(251, 'n') + ".txt", Kind::File, article,
          std::string(251, 'n') + ".txt", articlePage},
     };
+#ifndef _WIN32
+    // Names and kinds Windows has no room for: links, pipes, its reserved characters, bytes.
+    const std::vector<SourceCase> posix = {
+        {"dangling link", "dangling.txt", Kind::DanglingLink, "", "dangling.txt", "<>", true},
+        {"link to a folder", "dirlink.txt", Kind::LinkToFolder, "", "dirlink.txt", "<>", true},
+        {"link to a file", "filelink.txt", Kind::LinkToFile, "plain.txt", "filelink.txt", articlePage},
+        {"named pipe", "pipe.txt", Kind::Fifo, "", "pipe.txt", "<>", true},
+        {"link to a device", "zero.txt", Kind::LinkToFile, "/dev/zero", "zero.txt", "<>", true},
+        {"shell characters", "a\"b$c;d&e|f*g?.txt", Kind::File, article, "a\"b$c;d&e|f*g?.txt", articlePage},
+        {"backslash", "back\\slash.txt", Kind::File, article, "back\\slash.txt", articlePage},
+        {"a character outside GBK", "emoji😀.txt", Kind::File, article, "emoji?.txt", articlePage},
+        {"a name that is no UTF-8", "bad\xff.txt", Kind::File, article, "bad?.txt", articlePage},
+    };
+    cases.insert(cases.end(), posix.begin(), posix.end());
+#endif
+    return cases;
+}
+
+TEST_F(HostileInputTest, EverySourceGetsItsPageWhateverItIsOrIsCalled) {
+    const std::vector<SourceCase> cases = SourceCases();
     std::vector<std::string> files;
     for (const SourceCase& source : cases) {
         MakeSource(root_ / "src", source);
@@ -246,9 +275,12 @@ TEST_F(HostileInputTest, EverySourceGetsItsPageWhateverItIsOrIsCalled) {
     // Every page is written; the sources that could not be read are named and make the status 1.
     EXPECT_EQ(run.exitCode, 1) << run.err;
     EXPECT_EQ(run.out.find("未能写入"), std::string::npos) << run.out;
-    EXPECT_NE(run.out.find("未能读取的文章：5 篇"), std::string::npos) << run.out;
+    const auto unreadable =
+        std::count_if(cases.begin(), cases.end(), [](const SourceCase& c) { return c.unreadable; });
+    EXPECT_NE(run.out.find("未能读取的文章：" + std::to_string(unreadable) + " 篇"), std::string::npos)
+        << run.out;
     const auto pages = Pages();
-    EXPECT_EQ(pages.size(), std::size(cases));
+    EXPECT_EQ(pages.size(), cases.size());
     for (const SourceCase& source : cases) {
         const auto page = pages.find(source.page);
         ASSERT_NE(page, pages.end()) << source.what;
@@ -259,6 +291,23 @@ TEST_F(HostileInputTest, EverySourceGetsItsPageWhateverItIsOrIsCalled) {
             << run.err;
     }
 }
+
+#ifdef _WIN32
+// A name with a character GBK lacks makes a page name with "?", which Windows does not allow: the
+// page is named as one that could not be written, and the others are written.
+TEST_F(HostileInputTest, APageNameWindowsDoesNotAllowIsNamedAsUnwritten) {
+    Write("src/emoji😀.txt", G("标题"));
+    Write("src/a.txt", G("甲"));
+    const Outcome run = RunToSite({}, {Src("emoji😀.txt"), Src("a.txt")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(
+        run.err.find("tessivane-cli: cannot write the page emoji?.txt: a name Windows does not allow\n"),
+        std::string::npos)
+        << run.err;
+    EXPECT_NE(run.out.find(FailureLine(1, 0)), std::string::npos) << run.out;
+    EXPECT_EQ(Pages().size(), 1u);
+}
+#endif
 
 TEST_F(HostileInputTest, NamesThatLookLikeOptionsAreSourcesAfterTheDoubleDash) {
     for (const char* name : {"-dash.txt", "--help", "-q", "--"}) {
@@ -271,7 +320,7 @@ TEST_F(HostileInputTest, NamesThatLookLikeOptionsAreSourcesAfterTheDoubleDash) {
     EXPECT_EQ(pages.size(), 4u);
     EXPECT_EQ(pages.count("--"), 1u);
 
-    const Outcome withoutDash = Run({"--output", site_.string()}, {"-dash.txt"}, site_, false);
+    const Outcome withoutDash = Run({"--output", U8(site_)}, {"-dash.txt"}, site_, false);
     EXPECT_EQ(withoutDash.exitCode, 2);
 }
 
@@ -336,7 +385,7 @@ TEST_F(HostileInputTest, InvalidTextInEveryEncodingStillGivesItsPage) {
         const auto pages = Pages();
         for (std::size_t i = 0; i < group.cases.size(); ++i) {
             const DecodeCase& c = group.cases[i];
-            const auto page = pages.find(fs::path(files[i]).filename().string());
+            const auto page = pages.find(U8(P(files[i]).filename()));
             ASSERT_NE(page, pages.end()) << c.what;
             const std::string title = c.body.substr(0, c.body.find('\0'));
             EXPECT_EQ(page->second, "<" + title + ">" + c.body) << group.encoding << ": " << c.what;
@@ -380,6 +429,7 @@ TEST_F(HostileInputTest, AHugeArticleGetsItsWholePageAndItsNeighboursItsTitle) {
     fs::remove(site_ / "big.txt");
 }
 
+#ifndef _WIN32
 // The memory this process has mapped, in bytes.
 std::uint64_t MappedBytes() {
     std::ifstream status("/proc/self/status");
@@ -390,13 +440,16 @@ std::uint64_t MappedBytes() {
     }
     return 0;
 }
+#endif
 
 // Under too little memory for a huge article, that article's page fails with its cause; no
 // allocation failure escapes the run, and the other pages and the index page are written.
 TEST_F(HostileInputTest, AnArticleTooLargeForTheMemoryLeftFailsAloneWithItsCause) {
 #if defined(__SANITIZE_ADDRESS__)
     GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
-#endif
+#elif defined(_WIN32)
+    GTEST_SKIP() << "fork and setrlimit are POSIX: Windows has no address-space limit for a child";
+#else
     constexpr std::size_t kSize = std::size_t{200} << 20;
     WriteBigArticle(root_ / "src" / "big.txt", kSize, G("大文件\r\n"), G("结尾"));
     Write("src/a.txt", G("甲篇"));
@@ -411,8 +464,8 @@ TEST_F(HostileInputTest, AnArticleTooLargeForTheMemoryLeftFailsAloneWithItsCause
         std::ostringstream err;
         platform::LocalDisk disk;
         const int code = RunCli(
-            {"tessivane-cli", "-q", "--config-dir", (root_ / "config").string(), "--output", site_.string(),
-             "--template", "2", "--set", "生成文章系统首页：=真", Src("a.txt"), Src("big.txt"), Src("c.txt")},
+            {"tessivane-cli", "-q", "--config-dir", U8(root_ / "config"), "--output", U8(site_), "--template",
+             "2", "--set", "生成文章系统首页：=真", Src("a.txt"), Src("big.txt"), Src("c.txt")},
             {out, err, disk, nullptr, false});
         tessivane::testing::WriteBytes(errors, err.str());
         ::_exit(code);
@@ -428,6 +481,7 @@ TEST_F(HostileInputTest, AnArticleTooLargeForTheMemoryLeftFailsAloneWithItsCause
         EXPECT_TRUE(fs::is_regular_file(site_ / page)) << page;
     }
     fs::remove(root_ / "src" / "big.txt");
+#endif
 }
 
 struct OutputCase {
@@ -443,11 +497,11 @@ struct OutputCase {
 };
 
 std::function<void(const fs::path&)> FileAt(const std::string& name) {
-    return [name](const fs::path& root) { tessivane::testing::WriteBytes(root / name, "in the way"); };
+    return [name](const fs::path& root) { tessivane::testing::WriteBytes(root / P(name), "in the way"); };
 }
 
 std::function<void(const fs::path&)> FolderAt(const std::string& name) {
-    return [name](const fs::path& root) { fs::create_directories(root / name / "sub"); };
+    return [name](const fs::path& root) { fs::create_directories(root / P(name) / "sub"); };
 }
 
 TEST_F(HostileInputTest, PagesThatCannotBeWrittenAreReportedAndTheOthersWritten) {
@@ -462,7 +516,7 @@ TEST_F(HostileInputTest, PagesThatCannotBeWrittenAreReportedAndTheOthersWritten)
          3,
          0,
          {},
-         "cannot create the output folder " + (root_ / "site").string() + ": Not a directory"},
+         "cannot create the output folder " + U8(root_ / "site") + ": Not a directory"},
         {"output folder below a file",
          FileAt("blocker"),
          "blocker/site",
@@ -471,7 +525,7 @@ TEST_F(HostileInputTest, PagesThatCannotBeWrittenAreReportedAndTheOthersWritten)
          3,
          0,
          {},
-         "cannot create the output folder " + (root_ / "blocker" / "site").string() + ": Not a directory"},
+         "cannot create the output folder " + U8(root_ / "blocker" / "site") + ": Not a directory"},
         {"a folder where a page should be",
          FolderAt("site/b.txt"),
          "site",
@@ -518,9 +572,9 @@ TEST_F(HostileInputTest, PagesThatCannotBeWrittenAreReportedAndTheOthersWritten)
         fs::remove_all(root_ / "site");
         fs::remove_all(root_ / "blocker");
         c.prepare(root_);
-        const fs::path output = root_ / c.output;
+        const fs::path output = (root_ / P(c.output)).make_preferred();
         std::vector<std::string> options = c.options;
-        options.insert(options.begin(), {"--output", output.string()});
+        options.insert(options.begin(), {"--output", U8(output)});
         const Outcome run = Run(options, {Src("a.txt"), Src(c.middleSource), Src("c.txt")}, output);
         EXPECT_EQ(run.exitCode, 1) << c.what;
         EXPECT_NE(run.err.find("tessivane-cli: " + c.cause), std::string::npos) << c.what << "\n" << run.err;
@@ -528,12 +582,15 @@ TEST_F(HostileInputTest, PagesThatCannotBeWrittenAreReportedAndTheOthersWritten)
             << c.what << "\n"
             << run.out;
         for (const std::string& page : c.written) {
-            EXPECT_TRUE(fs::is_regular_file(output / page)) << c.what << ": " << page;
+            EXPECT_TRUE(fs::is_regular_file(output / P(page))) << c.what << ": " << page;
         }
     }
 }
 
 TEST_F(HostileInputTest, AnOutputFolderWithoutWriteAccessFailsEveryPage) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX permission bits: Windows keeps a folder's access in its access list";
+#else
     if (::geteuid() == 0) {
         GTEST_SKIP() << "the superuser writes into any folder";
     }
@@ -543,6 +600,7 @@ TEST_F(HostileInputTest, AnOutputFolderWithoutWriteAccessFailsEveryPage) {
     const Outcome run = RunToSite({}, {Src("a.txt")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.out.find(FailureLine(1, 0)), std::string::npos) << run.out;
+#endif
 }
 
 struct SettingsCase {
@@ -608,7 +666,7 @@ TEST_F(HostileInputTest, GarbageAndHugeSettingsStillGiveARun) {
 TEST_F(HostileInputTest, AnOutputFolderThatHoldsASourceIsRefusedAndNothingWritten) {
     Write("src/a.txt", G("甲"));
     Write("src/b.txt", G("乙"));
-    fs::create_directories(root_ / "src" / "模板生成目录");
+    fs::create_directories(temp_ / "src/模板生成目录");
     Write("src/模板生成目录/old.txt", G("旧"));
     const fs::path nothingExcluded = root_ / "no-such-folder";
     const struct {
@@ -616,27 +674,29 @@ TEST_F(HostileInputTest, AnOutputFolderThatHoldsASourceIsRefusedAndNothingWritte
         std::vector<std::string> options;
         std::vector<std::string> files;
     } cases[] = {
-        {"the sources' own folder", {"--output", (root_ / "src").string()}, {Src("a.txt"), Src("b.txt")}},
+        {"the sources' own folder", {"--output", U8(root_ / "src")}, {Src("a.txt"), Src("b.txt")}},
         {"the same folder spelt otherwise",
-         {"--output", (root_ / "src" / ".." / "src" / ".").string()},
+         {"--output", U8(root_ / "src" / ".." / "src" / ".")},
          {Src("a.txt"), Src("b.txt")}},
         {"the folder of a later source",
-         {"--output", (root_ / "src").string()},
+         {"--output", U8(root_ / "src")},
          {Src("模板生成目录/old.txt"), Src("a.txt")}},
         {"beside the first source, where a later one lies", {}, {Src("a.txt"), Src("模板生成目录/old.txt")}},
         {"--folder over the output folder",
-         {"--output", (root_ / "src").string(), "--folder", (root_ / "src").string()},
+         {"--output", U8(root_ / "src"), "--folder", U8(root_ / "src")},
          {}},
-        {"a source hard-linked into it",
-         {"--output", (root_ / "hard").string()},
-         {Src("a.txt"), Src("b.txt")}},
+        {"a source hard-linked into it", {"--output", U8(root_ / "hard")}, {Src("a.txt"), Src("b.txt")}},
+#ifndef _WIN32
         {"a source that links into it",
-         {"--output", (root_ / "src" / "模板生成目录").string()},
+         {"--output", U8(temp_ / "src/模板生成目录")},
          {Src("a.txt"), Src("linked.txt")}},
+#endif
     };
     fs::create_directories(root_ / "hard");
     fs::create_hard_link(root_ / "src" / "b.txt", root_ / "hard" / "copy.txt");
-    fs::create_symlink(root_ / "src" / "模板生成目录" / "old.txt", root_ / "src" / "linked.txt");
+#ifndef _WIN32
+    fs::create_symlink(temp_ / "src/模板生成目录/old.txt", root_ / "src" / "linked.txt");
+#endif
     for (const auto& c : cases) {
         const Outcome run = Run(c.options, c.files, nothingExcluded, !c.files.empty());
         EXPECT_EQ(run.exitCode, 2) << c.what;
@@ -645,20 +705,22 @@ TEST_F(HostileInputTest, AnOutputFolderThatHoldsASourceIsRefusedAndNothingWritte
     }
 }
 
+// Far past the read cap; on Windows less, where the file system under Wine may refuse 100 GB.
+constexpr std::uintmax_t kHuge = std::uintmax_t{std::filesystem::path::preferred_separator == '\\' ? 4 : 100}
+                                 << 30;
+
 // A pipe, a device, a folder or a file over the read cap in place of a settings or template file
 // never blocks. The settings file and the template in use that cannot be read stop the run before
 // anything is written: pages made from the built-in template would replace a good site. Another
 // template is not read by the run.
 TEST_F(HostileInputTest, SettingsAndTemplatesThatAreNoFilesNeverBlock) {
-    const struct {
+    struct Case {
         const char* what;
         const char* name;
         std::function<void(const fs::path&)> make;
         int exitCode;
-    } cases[] = {
-        {"a pipe as the template in use", "模板1", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, 2},
-        {"a device as the template in use", "模板1",
-         [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, 2},
+    };
+    std::vector<Case> cases = {
         {"a folder as the template in use", "模板1", [](const fs::path& p) { fs::create_directory(p); }, 2},
         {"2 GB as the template in use", "模板1",
          [](const fs::path& p) {
@@ -669,25 +731,34 @@ TEST_F(HostileInputTest, SettingsAndTemplatesThatAreNoFilesNeverBlock) {
         {"100 GB as another template", "模板3",
          [](const fs::path& p) {
              tessivane::testing::WriteBytes(p, "x");
-             fs::resize_file(p, std::uintmax_t{100} << 30);
+             fs::resize_file(p, kHuge);
          },
          0},
+        {"100 GB as the settings file", "程序配置.ini",
+         [](const fs::path& p) {
+             tessivane::testing::WriteBytes(p, "x");
+             fs::resize_file(p, kHuge);
+         },
+         2},
+    };
+#ifndef _WIN32
+    // Windows has no named pipes in folders, nor links to its devices.
+    const std::vector<Case> posix = {
+        {"a pipe as the template in use", "模板1", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); }, 2},
+        {"a device as the template in use", "模板1",
+         [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, 2},
         {"a pipe as the settings file", "程序配置.ini", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); },
          2},
         {"a device as the settings file", "程序配置.ini",
          [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, 2},
-        {"100 GB as the settings file", "程序配置.ini",
-         [](const fs::path& p) {
-             tessivane::testing::WriteBytes(p, "x");
-             fs::resize_file(p, std::uintmax_t{100} << 30);
-         },
-         2},
     };
+    cases.insert(cases.end(), posix.begin(), posix.end());
+#endif
     Write("src/a.txt", G("甲"));
     for (const auto& c : cases) {
         SetUp();
         fs::remove_all(site_);
-        const fs::path file = root_ / "config" / c.name;
+        const fs::path file = root_ / "config" / P(c.name);
         fs::remove(file);
         c.make(file);
         const Outcome run = RunToSite({}, {Src("a.txt")});
@@ -704,6 +775,9 @@ TEST_F(HostileInputTest, SettingsAndTemplatesThatAreNoFilesNeverBlock) {
 
 // Links left in the output folder are replaced by pages, never followed out of it.
 TEST_F(HostileInputTest, LinksInTheOutputFolderAreReplacedNotFollowed) {
+#ifdef _WIN32
+    GTEST_SKIP() << kNoSymbolicLinks;
+#else
     Write("src/a.txt", G("甲"));
     Write("src/b.txt", G("乙"));
     Write("outside.txt", "keep");
@@ -714,6 +788,7 @@ TEST_F(HostileInputTest, LinksInTheOutputFolderAreReplacedNotFollowed) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(tessivane::testing::ReadBytes(root_ / "outside.txt"), "keep");
     EXPECT_FALSE(fs::exists(root_ / "created-outside.txt"));
+#endif
 }
 
 }  // namespace

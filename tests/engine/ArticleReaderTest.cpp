@@ -43,7 +43,7 @@ TEST(FileStemTest, CutsBeforeTheLastDotOfTheLastPart) {
         {"README", "README"},   {"dir/sub/x.htm", "x"}, {"dir.d/noext", "noext"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(FileStem(c.path), c.stem) << c.path;
+        EXPECT_EQ(FileStem(testing::Native(c.path)), c.stem) << c.path;
     }
 }
 

@@ -1,6 +1,7 @@
 // Tests of the folder listing: wildcard matching as the directory search does it, and the order.
 #include "engine/FolderListing.h"
 
+#include "platform/CodePage.h"
 #include "platform/LocalDisk.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,9 @@ namespace {
 
 using testing::G;
 using testing::TempFolder;
+
+// Windows' file systems take "B.txt" and "b.TXT" for one name.
+constexpr bool kNamesIgnoreCase = std::filesystem::path::preferred_separator == '\\';
 
 TEST(MatchesFilterTest, WildcardsIgnoreAsciiCase) {
     const struct {
@@ -47,8 +51,11 @@ TEST(ListFolderFilesTest, TakesMatchingFilesSortedWithoutDescending) {
         folder.Write(name, "x");
     }
     std::filesystem::create_directories(folder.path() / "dir.txt" / "inner.txt");
-    const ArticleList expected = {folder.path() / ".hidden.txt", folder.path() / "a.txt",
-                                  folder.path() / "B.txt", folder.path() / "b.TXT", folder.path() / "C.txt"};
+    ArticleList expected = {folder.path() / ".hidden.txt", folder.path() / "a.txt", folder.path() / "B.txt",
+                            folder.path() / "b.TXT", folder.path() / "C.txt"};
+    if (kNamesIgnoreCase) {
+        expected.erase(expected.begin() + 2);  // B.txt was written into b.TXT
+    }
     EXPECT_EQ(ListFolderFiles(folder.path(), "*.txt", {}, disk), expected);
     EXPECT_TRUE(ListFolderFiles(folder.path(), "", {}, disk).empty());
     EXPECT_TRUE(ListFolderFiles(folder.path() / "missing", "*.*", {}, disk).empty());
@@ -56,8 +63,9 @@ TEST(ListFolderFilesTest, TakesMatchingFilesSortedWithoutDescending) {
     EXPECT_EQ(ListFolderFiles(
                   folder.path(), "*.*", [&pumped] { ++pumped; }, disk)
                   .size(),
-              6U);
-    EXPECT_EQ(pumped, 7) << "events are handed over after each entry, folders included";
+              kNamesIgnoreCase ? 5U : 6U);
+    EXPECT_EQ(pumped, kNamesIgnoreCase ? 6 : 7)
+        << "events are handed over after each entry, folders included";
 }
 
 // GBK bytes as unsigned: "." and ASCII before double-byte names, GB2312's first level in pinyin
@@ -70,7 +78,7 @@ TEST(ListFolderFilesTest, SortsByTheUnsignedGbkBytesOfTheNames) {
     }
     std::vector<std::string> names;
     for (const std::filesystem::path& path : ListFolderFiles(folder.path(), "*.txt", {}, disk)) {
-        names.push_back(path.filename().string());
+        names.push_back(platform::PathToUtf8(path.filename()));
     }
     EXPECT_EQ(names,
               (std::vector<std::string>{".txt", "_.txt", "z.txt", "Z1.txt", "啊.txt", "白.txt", "中.txt"}));

@@ -50,11 +50,11 @@ protected:
         return RunGeneration(list, context);
     }
 
-    std::filesystem::path Out() const { return temp_.path() / "模板生成目录"; }
+    std::filesystem::path Out() const { return temp_ / "模板生成目录"; }
     /// A written page by its UTF-8 name.
-    std::string Page(std::string_view name) const { return ReadBytes(Out() / std::string(name)); }
+    std::string Page(std::string_view name) const { return ReadBytes(Out() / tessivane::testing::P(name)); }
     bool PageExists(std::string_view name) const {
-        return std::filesystem::exists(Out() / std::string(name));
+        return std::filesystem::exists(Out() / tessivane::testing::P(name));
     }
 
     GenerationOptions options_;

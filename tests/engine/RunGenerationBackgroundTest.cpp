@@ -73,7 +73,7 @@ TEST_F(RunBackgroundTest, PagesThatCannotBeWrittenAreReportedAlike) {
     const RunTrace trace = ExpectSameEitherWay([](const fs::path& root) {
         const ArticleList list = Sources(root / "a", 60);
         for (int i = 3; i <= 51; i += 2) {
-            fs::create_directories(root / "out" / ("art" + std::to_string(i) + ".txt"));
+            fs::create_directories(root / "out" / tessivane::testing::P("art" + std::to_string(i) + ".txt"));
         }
         fs::create_directories(root / "out" / "index_2.htm");
         return Layout{list, root / "out"};

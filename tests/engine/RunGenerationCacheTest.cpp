@@ -34,7 +34,7 @@ protected:
         std::filesystem::create_directories(folder);
         ArticleList list;
         const auto write = [&](const std::string& name, const std::string& bytes) {
-            list.push_back(folder / name);
+            list.push_back(folder / tessivane::testing::P(name));
             testing::WriteBytes(list.back(), bytes);
         };
         for (int i = 1; i <= 7; ++i) {

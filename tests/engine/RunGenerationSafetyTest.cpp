@@ -1,18 +1,24 @@
 // Tests that a run never loses an earlier page or a source, and never writes outside its folder.
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include "fakes/Win32Child.h"
+#else
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#endif
 #include <random>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "RunFixture.h"
 #include "fakes/FaultyDisk.h"
+#include "fakes/Processes.h"
 #include "platform/FileSystem.h"
 
 namespace tessivane::engine {
@@ -20,14 +26,19 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::G;
+using testing::P;
 using testing::ReadBytes;
+
+constexpr const char* kNoSymbolicLinks =
+    "symbolic links need a privilege on Windows, and its C++ library makes none";
 
 // Every file under a folder, by its path relative to it.
 std::map<std::string, std::string> Files(const fs::path& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder)) {
         if (!entry.is_directory()) {
-            files[fs::relative(entry.path(), folder).string()] = ReadBytes(entry.path());
+            files[tessivane::testing::SlashedUtf8(fs::relative(entry.path(), folder))] =
+                ReadBytes(entry.path());
         }
     }
     return files;
@@ -55,7 +66,7 @@ TEST_F(RunSafetyTest, PagesWrittenAgainLeaveTheOldPagesOtherNamesAlone) {
     const fs::path snapshot = temp_ / "snapshot";
     fs::create_directory(snapshot);
     for (const auto& [name, bytes] : before) {
-        fs::create_hard_link(Out() / name, snapshot / name);
+        fs::create_hard_link(Out() / P(name), snapshot / P(name));
     }
     const RunResult result = Run(WriteArticles("new "));
     EXPECT_EQ(result.failedPages, 0);
@@ -98,9 +109,12 @@ TEST_F(RunSafetyTest, PageNamesThatWouldLeaveTheFolderAreNeverWritten) {
         options_.extension = c.extension;
         const fs::path nested = temp_ / "deep" / "er";
         fs::create_directories(nested);
-        const RunResult result = Run({temp_.Write("deep/er/" + c.source, "x")});
-        EXPECT_EQ(result.failedPages, 1);
-        EXPECT_EQ(result.failures, (std::vector<PageFailure>{{c.page, PageRefusal::LeadsOutOfFolder}}));
+        {
+            // The result holds the output folder open, which Windows then keeps from being removed.
+            const RunResult result = Run({temp_.Write("deep/er/" + c.source, "x")});
+            EXPECT_EQ(result.failedPages, 1);
+            EXPECT_EQ(result.failures, (std::vector<PageFailure>{{c.page, PageRefusal::LeadsOutOfFolder}}));
+        }
         EXPECT_FALSE(fs::exists(temp_ / "deep" / "ESCAPED"));
         fs::remove_all(temp_ / "deep");
     }
@@ -117,12 +131,16 @@ TEST_F(RunSafetyTest, PagesThatWouldReplaceASourceAreNotWritten) {
     } cases[] = {
         {"a source of the output folder", "模板生成目录/a.txt", [](const fs::path&) {}},
         {"a source hard-linked into it", "src/a.txt",
-         [](const fs::path& root) { fs::create_hard_link(root / "src/a.txt", root / "模板生成目录/a.txt"); }},
+         [](const fs::path& root) {
+             fs::create_hard_link(root / "src/a.txt", root / P("模板生成目录/a.txt"));
+         }},
+#ifndef _WIN32
         {"a source that links into it", "src/a.txt",
          [](const fs::path& root) {
-             fs::rename(root / "src/a.txt", root / "模板生成目录/a.txt");
-             fs::create_symlink(root / "模板生成目录/a.txt", root / "src/a.txt");
+             fs::rename(root / "src/a.txt", root / P("模板生成目录/a.txt"));
+             fs::create_symlink(root / P("模板生成目录/a.txt"), root / "src/a.txt");
          }},
+#endif
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -143,6 +161,9 @@ TEST_F(RunSafetyTest, PagesThatWouldReplaceASourceAreNotWritten) {
 // The output folder is opened once: renamed mid-run and replaced by a link to the sources, it
 // still gets every page, and no source is written over.
 TEST_F(RunSafetyTest, AnOutputFolderSwappedMidRunKeepsItsPagesAndTheSourcesStay) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows renames no folder held open (LocalDiskWin32Test), and " << kNoSymbolicLinks;
+#else
     options_.writeIndex = false;
     ArticleList list;
     for (int i = 1; i <= 40; ++i) {
@@ -158,9 +179,10 @@ TEST_F(RunSafetyTest, AnOutputFolderSwappedMidRunKeepsItsPagesAndTheSourcesStay)
     EXPECT_EQ(result.pagesWritten, 40);
     for (int i = 1; i <= 40; ++i) {
         const std::string name = "a" + std::to_string(i) + ".txt";
-        EXPECT_EQ(ReadBytes(temp_ / "src" / name), "source " + std::to_string(i)) << name;
-        EXPECT_TRUE(fs::exists(temp_ / "site.old" / name)) << name;
+        EXPECT_EQ(ReadBytes(temp_ / "src" / P(name)), "source " + std::to_string(i)) << name;
+        EXPECT_TRUE(fs::exists(temp_ / "site.old" / P(name))) << name;
     }
+#endif
 }
 
 // Sources named like the settings file and a template, written into the settings folder: their
@@ -169,8 +191,8 @@ TEST_F(RunSafetyTest, NoPageTakesThePlaceOfTheSettingsInUse) {
     options_.writeIndex = false;
     const fs::path settings = temp_ / "settings";
     fs::create_directories(settings);
-    tessivane::testing::WriteBytes(settings / "程序配置.ini", "[settings]");
-    tessivane::testing::WriteBytes(settings / "模板1", "template");
+    tessivane::testing::WriteBytes(settings / P("程序配置.ini"), "[settings]");
+    tessivane::testing::WriteBytes(settings / P("模板1"), "template");
     const ArticleList list = {temp_.Write("src/程序配置.ini", "a"), temp_.Write("src/模板1", "b"),
                               temp_.Write("src/c.txt", "c")};
     FixedOptions fixed(options_);
@@ -180,24 +202,21 @@ TEST_F(RunSafetyTest, NoPageTakesThePlaceOfTheSettingsInUse) {
                        .files = disk_,
                        .seed = 1,
                        .outputFolder = settings,
-                       .settingsFiles = {settings / "程序配置.ini", settings / "模板1"}};
+                       .settingsFiles = {settings / P("程序配置.ini"), settings / P("模板1")}};
     const RunResult result = RunGeneration(list, context);
     EXPECT_EQ(result.failures, (std::vector<PageFailure>{{G("程序配置.ini"), PageRefusal::HoldsSettings},
                                                          {G("模板1"), PageRefusal::HoldsSettings}}));
-    EXPECT_EQ(ReadBytes(settings / "程序配置.ini"), "[settings]");
-    EXPECT_EQ(ReadBytes(settings / "模板1"), "template");
+    EXPECT_EQ(ReadBytes(settings / P("程序配置.ini")), "[settings]");
+    EXPECT_EQ(ReadBytes(settings / P("模板1")), "template");
     EXPECT_TRUE(fs::exists(settings / "c.txt"));
 }
 
 // Temporaries that a killed run left go with the next run; a person's files of like names stay.
 TEST_F(RunSafetyTest, TheNextRunRemovesWhatAKilledRunLeft) {
-    const pid_t gone = ::fork();
-    if (gone == 0) {
-        ::_exit(0);
-    }
-    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::uint64_t gone = tessivane::testing::GoneProcessId();
+    ASSERT_NE(gone, 0u);
     fs::create_directories(Out());
-    const std::string left = ".tessivane-" + std::to_string(gone) + "-a1b2c3d4e5f6.tmp";
+    const fs::path left = P(".tessivane-" + std::to_string(gone) + "-a1b2c3d4e5f6.tmp");
     tessivane::testing::WriteBytes(Out() / left, "half a page");
     tessivane::testing::WriteBytes(Out() / ".a.txt.backup", "mine");
     Run(WriteArticles("x"));
@@ -205,39 +224,85 @@ TEST_F(RunSafetyTest, TheNextRunRemovesWhatAKilledRunLeft) {
     EXPECT_TRUE(fs::exists(Out() / ".a.txt.backup"));
 }
 
+constexpr int kKilledRunArticles = 400;
+
+// The sources of the killed runs, in the folder.
+ArticleList KilledRunSources(const fs::path& folder) {
+    ArticleList list;
+    for (int i = 0; i < kKilledRunArticles; ++i) {
+        list.push_back(folder / P("a" + std::to_string(i) + ".txt"));
+    }
+    return list;
+}
+
+#ifdef _WIN32
+const char* const kRunner = "runner";
+
+// The test again, as a child that runs into the site it is given; once it has begun, as the marker
+// it leaves says, it is killed at a random moment.
+void RunInAChildAndKillIt(const fs::path& site, std::mt19937& random) {
+    SetEnvironmentVariableW(L"TESSIVANE_RUN_SITE", site.c_str());
+    const HANDLE child = tessivane::testing::StartThisTestAgain(kRunner);
+    ASSERT_NE(child, nullptr);
+    const fs::path started = site.parent_path() / "started";
+    while (!fs::exists(started) && WaitForSingleObject(child, 0) == WAIT_TIMEOUT) {
+        Sleep(1);
+    }
+    Sleep(static_cast<DWORD>(2 + random() % 60));
+    TerminateProcess(child, 1);
+    tessivane::testing::WaitForChild(child);
+    fs::remove(started);
+}
+#else
+void RunInAChildAndKillIt(const std::function<void()>& run, std::mt19937& random) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        run();
+        ::_exit(0);
+    }
+    ::usleep(static_cast<useconds_t>(2000 + random() % 60000));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+}
+#endif
+
 // A run killed at any moment leaves every page under its final name whole: the old page or the
 // new one, never a part of either, for names that were there and new names alike, index pages
 // included.
 TEST_F(RunSafetyTest, AKilledRunLeavesEveryPageWhole) {
     options_.writeIndex = true;
     options_.pageSize = "50";
-    constexpr int kArticles = 400;
-    ArticleList list;
-    for (int i = 0; i < kArticles; ++i) {
-        list.push_back(temp_.Write("src/a" + std::to_string(i) + ".txt", std::string(4000 + i * 37, 'n')));
+#ifdef _WIN32
+    if (tessivane::testing::InChild(kRunner)) {
+        const fs::path site = _wgetenv(L"TESSIVANE_RUN_SITE");
+        tessivane::testing::WriteBytes(site.parent_path() / "started", "");
+        Run(KilledRunSources(site.parent_path() / "src"), 1, site);
+        return;
+    }
+#endif
+    const ArticleList list = KilledRunSources(temp_ / "src");
+    for (int i = 0; i < kKilledRunArticles; ++i) {
+        temp_.Write("src/a" + std::to_string(i) + ".txt", std::string(4000 + i * 37, 'n'));
     }
     const fs::path reference = temp_ / "reference";
     Run(list, 1, reference);
     const std::map<std::string, std::string> whole = Files(reference);
     std::mt19937 random(7);
     for (int round = 0; round < 6; ++round) {
-        const fs::path site = temp_ / ("site" + std::to_string(round));
+        const fs::path site = temp_ / P("site" + std::to_string(round));
         fs::create_directories(site);
         // Every other round starts from an empty folder, whose pages are all new names.
         bool old = false;
         for (const auto& [name, bytes] : whole) {
             if (round % 2 == 0 && (old = !old)) {
-                tessivane::testing::WriteBytes(site / name, "old " + name);
+                tessivane::testing::WriteBytes(site / P(name), "old " + name);
             }
         }
-        const pid_t child = ::fork();
-        if (child == 0) {
-            Run(list, 1, site);
-            ::_exit(0);
-        }
-        ::usleep(static_cast<useconds_t>(2000 + random() % 60000));
-        ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+#ifdef _WIN32
+        RunInAChildAndKillIt(site, random);
+#else
+        RunInAChildAndKillIt([&] { Run(list, 1, site); }, random);
+#endif
         for (const auto& [name, bytes] : Files(site)) {
             if (platform::IsTemporaryName(name)) {
                 continue;

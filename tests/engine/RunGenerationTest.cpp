@@ -187,7 +187,7 @@ TEST_F(RunGenerationTest, ShowsProgressThenSetsTheTitleBackAndReports) {
     EXPECT_EQ(host_.titles, titles);
     EXPECT_EQ(host_.titlesAtReport, titles.size());
     EXPECT_EQ(host_.articlesDone, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
-    const std::string folderText = platform::PathToGbk(Out()) + "/";
+    const std::string folderText = platform::PathToGbk(Out()) + std::string(text::PathSeparator());
     ASSERT_EQ(host_.reports.size(), 1U);
     const std::string& report = host_.reports[0];
     const std::string tail =
@@ -241,9 +241,8 @@ TEST_F(RunGenerationTest, StopRequestEndsTheLoopButFinishesTheRun) {
 TEST_F(RunGenerationTest, OutputFolderLiesBesideTheFirstSource) {
     FixedOptions fixed(options_);
     RunContext context{.options = fixed, .host = host_, .regex = regex_, .files = disk_};
-    EXPECT_EQ(OutputFolderFor({"/x/y/a.txt", "/z/b.txt"}, context),
-              std::filesystem::path("/x/y/模板生成目录"));
-    EXPECT_EQ(OutputFolderFor({"a.txt"}, context), std::filesystem::path("模板生成目录"));  // never the root
+    EXPECT_EQ(OutputFolderFor({"/x/y/a.txt", "/z/b.txt"}, context), testing::P("/x/y/模板生成目录"));
+    EXPECT_EQ(OutputFolderFor({"a.txt"}, context), testing::P("模板生成目录"));  // never the root
     context.outputFolder = "/elsewhere";
     EXPECT_EQ(OutputFolderFor({"/x/a.txt"}, context), std::filesystem::path("/elsewhere"));
 }

@@ -78,7 +78,12 @@ TEST(ExplorerCommandLineTest, BuildsTheFileManagerCommandLine) {
         {"/x/setup.exe", false, false, false, "explorer /e,/select,\"/x/setup.exe\""},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ExplorerCommandLine(c.path, c.newWindow, c.openPath, c.asRoot), c.expected) << c.path;
+        // The paths in the system's separator; the switches stay as they are.
+        const std::string expected = c.expected;
+        const std::size_t quote = expected.starts_with("explorer ") ? expected.find('"') : 0;
+        EXPECT_EQ(ExplorerCommandLine(testing::Native(c.path), c.newWindow, c.openPath, c.asRoot),
+                  expected.substr(0, quote) + testing::Native(expected.substr(quote)))
+            << c.path;
     }
 }
 

@@ -56,7 +56,7 @@ protected:
         ArticleList list;
         for (int i = 1; i <= count; ++i) {
             const std::string n = std::to_string(i);
-            list.push_back(folder / (stem + n + ".txt"));
+            list.push_back(folder / P(stem + n + ".txt"));
             WriteBytes(list.back(), "<title>t" + n + "</title>\r\nbody " + n);
         }
         return list;
@@ -128,7 +128,8 @@ private:
             trace.reports.push_back(WithoutElapsed(report));
         }
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
-            const std::string name = std::filesystem::relative(entry.path(), root).string();
+            const std::string name =
+                tessivane::testing::SlashedUtf8(std::filesystem::relative(entry.path(), root));
             trace.files[name] = entry.is_directory() ? "<folder>" : ReadBytes(entry.path());
         }
         return trace;

@@ -54,22 +54,57 @@ TEST(CodePageTest, GbkRoundTripsThroughUtf16AndUtf8) {
     EXPECT_EQ(Utf8ToGbk("标题_站名€"), gbk);
 }
 
+// A lead byte without a second byte that fits stands alone; the byte after it is read again.
 TEST(CodePageTest, GbkThatFormsNoCharacterBecomesReplacementCharacters) {
-    EXPECT_EQ(GbkToUtf16(Bytes({'a', 0xD6})), u"a\uFFFD");  // a lead byte at the very end
-    EXPECT_EQ(GbkToUtf16(Bytes({0xD6, '0'})), u"\uFFFD0");
+    const struct {
+        std::string gbk;
+        std::u16string utf16;
+    } cases[] = {
+        {Bytes({'a', 0xD6}), u"a\uFFFD"},  // a lead byte at the very end
+        {Bytes({0xD6, '0'}), u"\uFFFD0"},
+        {Bytes({0xD6, 0x7F, 'a'}), u"\uFFFD\u007Fa"},
+        {Bytes({0xD6, 0xFF}), u"\uFFFD\uF8F5"},
+        {Bytes({0xD6, 0xD6, 0xD0}), u"\u79CD\uFFFD"},
+        {Bytes({0x81, 0x40, 0xFE, 0xFE}), u"\u4E02\uE4C5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(GbkToUtf16(c.gbk), c.utf16);
+    }
 }
 
 TEST(CodePageTest, InvalidUtf8BecomesReplacementCharacters) {
     EXPECT_EQ(Utf8ToUtf16("a\xFF"
                           "b"),
               u"a\uFFFDb");
-    EXPECT_EQ(Utf8ToUtf16("\xE4\xB8"), u"\uFFFD");  // a truncated sequence
+    EXPECT_EQ(Utf8ToUtf16("\xE4\xB8"), u"\uFFFD");                  // a truncated sequence
+    EXPECT_EQ(Utf8ToUtf16("\xE4\x41"), u"\uFFFDA");                 // the byte that cut it is kept
+    EXPECT_EQ(Utf8ToUtf16("\xED\xA0\x80"), u"\uFFFD\uFFFD\uFFFD");  // an encoded surrogate
+    EXPECT_EQ(Utf8ToUtf16("\xF0\x9F\x98\x80"), u"\U0001F600");
+}
+
+TEST(CodePageTest, LoneSurrogatesBecomeReplacementCharactersInUtf8) {
+    EXPECT_EQ(Utf16ToUtf8(std::u16string(1, char16_t(0xDC00)) + u"a"),
+              "\xEF\xBF\xBD"
+              "a");
+    EXPECT_EQ(Utf16ToUtf8(u"\U0001F600"), "\xF0\x9F\x98\x80");
 }
 
 TEST(CodePageTest, NativeNamesBecomeGbkWithQuestionMarksForTheRest) {
-    EXPECT_EQ(PathToGbk("/tmp/中.txt"), "/tmp/" + Bytes({0xD6, 0xD0}) + ".txt");
-    EXPECT_EQ(PathToGbk("\xF0\x9F\x98\x80.txt"), "?.txt");
-    EXPECT_EQ(GbkToPath(Bytes({0xD6, 0xD0})).native(), "中");
+    EXPECT_EQ(PathToGbk(Utf8ToPath("/tmp/中.txt")), "/tmp/" + Bytes({0xD6, 0xD0}) + ".txt");
+    EXPECT_EQ(PathToGbk(Utf8ToPath("\xF0\x9F\x98\x80.txt")), "?.txt");
+    EXPECT_EQ(PathToUtf8(GbkToPath(Bytes({0xD6, 0xD0}))), "中");
+}
+
+// The one conversion between UTF-8 texts and paths: every name the system can hold comes back.
+TEST(CodePageTest, Utf8AndPathsRoundTrip) {
+    for (const char* utf8 :
+         {"a.txt", "模板生成目录", "程序配置.ini", "x\xF0\x9F\x98\x80.txt", "中 文/子.htm"}) {
+        const std::filesystem::path path = Utf8ToPath(utf8);
+        EXPECT_EQ(PathToUtf8(path), utf8);
+        EXPECT_EQ(path, Utf8ToPath(std::u8string_view(reinterpret_cast<const char8_t*>(utf8))));
+    }
+    EXPECT_EQ(Utf8ToPath("中.txt").filename(), Utf8ToPath("中.txt"));
+    EXPECT_EQ(PathToUtf8(Utf8ToPath("目录/中.txt").filename()), "中.txt");
 }
 
 struct DecoderCase {

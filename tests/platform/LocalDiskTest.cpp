@@ -1,21 +1,30 @@
 // The local disk behind the file-system seam: reads, writes, replacement, listing and kinds.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
+#include "fakes/Processes.h"
 #include "fakes/TempFolder.h"
+#include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/LocalDisk.h"
 
 namespace tessivane::platform {
 namespace {
 namespace fs = std::filesystem;
+
+constexpr const char* kNoSymbolicLinks =
+    "symbolic links need a privilege on Windows, and its C++ library makes none";
+// Windows keeps one read-only mark where POSIX keeps three write bits.
+constexpr fs::perms kAllWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+constexpr fs::perms kPagePermissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
 
 class LocalDiskTest : public ::testing::Test {
 protected:
@@ -47,31 +56,39 @@ TEST_F(LocalDiskTest, WriteThenReadGivesTheSameBytes) {
 // Each failure comes back with its cause, in the system's words where the system has one.
 TEST_F(LocalDiskTest, ReadsGiveTheCauseOfEachFailure) {
     ASSERT_FALSE(Write(dir_ / "f", "12345"));
-    fs::create_symlink(dir_ / "nowhere", dir_ / "dangling");
-    ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);  // opening it must not block
-    const struct {
+    struct Case {
         fs::path path;
         std::uint64_t cap;
         std::error_code cause;
         const char* words;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {dir_ / "missing", kReadCap, std::make_error_code(std::errc::no_such_file_or_directory),
          "No such file or directory"},
         {dir_ / "f" / "below", kReadCap, std::make_error_code(std::errc::not_a_directory), "Not a directory"},
-        {dir_ / "dangling", kReadCap, std::make_error_code(std::errc::no_such_file_or_directory),
-         "No such file or directory"},
         {dir_.path(), kReadCap, std::make_error_code(std::errc::is_a_directory), "Is a directory"},
-        {dir_ / "pipe", kReadCap, FileError::NotRegular, "not a regular file"},
         {dir_ / "f", 4, FileError::TooLarge, "larger than the 1 GiB limit"},
-        {dir_ / "f", 5, {}, "Success"},
+        {dir_ / "f", 5, {}, ""},
     };
+#ifdef _WIN32
+    cases.push_back({dir_ / "nul.txt", kReadCap, FileError::DeviceName, "a name Windows keeps for a device"});
+#else
+    fs::create_symlink(dir_ / "nowhere", dir_ / "dangling");
+    ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);  // opening it must not block
+    cases.push_back({dir_ / "dangling", kReadCap, std::make_error_code(std::errc::no_such_file_or_directory),
+                     "No such file or directory"});
+    cases.push_back({dir_ / "pipe", kReadCap, FileError::NotRegular, "not a regular file"});
+    EXPECT_EQ(Read(dir_ / "pipe"), "");
+#endif
     for (const auto& c : cases) {
         const std::error_code cause = ReadError(c.path, c.cap);
-        EXPECT_EQ(cause, c.cause) << c.path;
-        EXPECT_EQ(cause.message(), c.words) << c.path;
+        // The condition, which a Windows code and a POSIX one share.
+        EXPECT_EQ(cause.default_error_condition(), c.cause.default_error_condition()) << c.path;
+        if (cause) {
+            EXPECT_EQ(cause.message(), c.words) << c.path;
+        }
     }
     EXPECT_TRUE(disk_.ReadFile(dir_ / "f" / "below", kReadCap).Missing());
-    EXPECT_EQ(Read(dir_ / "pipe"), "");
 }
 
 TEST_F(LocalDiskTest, WritesGiveTheCauseOfEachFailure) {
@@ -79,24 +96,29 @@ TEST_F(LocalDiskTest, WritesGiveTheCauseOfEachFailure) {
     ASSERT_FALSE(disk_.CreateFolder(dir_ / "folder.htm"));
     ASSERT_FALSE(Write(dir_ / "read-only.ini", "x"));
     fs::permissions(dir_ / "read-only.ini", fs::perms::owner_read);
-    fs::create_symlink(dir_ / "loop2", dir_ / "loop1");
-    fs::create_symlink(dir_ / "loop1", dir_ / "loop2");
-    const struct {
+    struct Case {
         fs::path path;
         const WritePolicy& policy;
         std::error_code cause;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {dir_ / "no" / "f", kPagePolicy, std::make_error_code(std::errc::no_such_file_or_directory)},
         {dir_ / "file" / "f", kPagePolicy, std::make_error_code(std::errc::not_a_directory)},
         {dir_ / std::string(300, 'n'), kPagePolicy, std::make_error_code(std::errc::filename_too_long)},
         {dir_ / "folder.htm", kPagePolicy, std::make_error_code(std::errc::is_a_directory)},
         {dir_ / "no" / "s.ini", kSettingsPolicy, std::make_error_code(std::errc::no_such_file_or_directory)},
         {dir_ / "read-only.ini", kSettingsPolicy, FileError::ReadOnly},
-        {dir_ / "loop1", kSettingsPolicy, std::make_error_code(std::errc::too_many_symbolic_link_levels)},
         {"", kPagePolicy, std::make_error_code(std::errc::invalid_argument)},
     };
+#ifndef _WIN32
+    fs::create_symlink(dir_ / "loop2", dir_ / "loop1");
+    fs::create_symlink(dir_ / "loop1", dir_ / "loop2");
+    cases.push_back(
+        {dir_ / "loop1", kSettingsPolicy, std::make_error_code(std::errc::too_many_symbolic_link_levels)});
+#endif
     for (const auto& c : cases) {
-        EXPECT_EQ(Write(c.path, "x", c.policy), c.cause) << c.path;
+        EXPECT_EQ(Write(c.path, "x", c.policy).default_error_condition(), c.cause.default_error_condition())
+            << c.path;
     }
     EXPECT_EQ(Read(dir_ / "read-only.ini"), "x");
 }
@@ -113,12 +135,18 @@ TEST_F(LocalDiskTest, ReplacementIsWholeAndLeavesNoTemporaryBehind) {
 }
 
 TEST_F(LocalDiskTest, AFileLongerThanItsMeasuredSizeIsReadWhole) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no /proc files that read longer than their size";
+#endif
     const std::string status = Read("/proc/self/status");  // measured as 0 bytes long
     EXPECT_TRUE(status.starts_with("Name:")) << status;
     EXPECT_EQ(ReadError("/proc/self/status", 3), FileError::TooLarge);
 }
 
 TEST_F(LocalDiskTest, FollowingLinksLeadsToTheLastNameOfTheChain) {
+#ifdef _WIN32
+    GTEST_SKIP() << kNoSymbolicLinks;
+#else
     ASSERT_FALSE(Write(dir_ / "file", "x"));
     fs::create_directory(dir_ / "sub");
     fs::create_symlink(dir_ / "file", dir_ / "one");
@@ -126,7 +154,7 @@ TEST_F(LocalDiskTest, FollowingLinksLeadsToTheLastNameOfTheChain) {
     fs::create_symlink(dir_ / "nowhere", dir_ / "dangling");
     fs::create_symlink(dir_ / "loop2", dir_ / "loop1");
     fs::create_symlink(dir_ / "loop1", dir_ / "loop2");
-    const std::pair<fs::path, std::optional<fs::path>> cases[] = {
+    const std::pair<fs::path, std::optional<fs::path> > cases[] = {
         {dir_ / "file", dir_ / "file"},        {dir_ / "missing", dir_ / "missing"},
         {dir_ / "one", dir_ / "file"},         {dir_ / "sub" / "two", dir_ / "file"},
         {dir_ / "dangling", dir_ / "nowhere"}, {dir_ / "loop1", std::nullopt},
@@ -137,6 +165,7 @@ TEST_F(LocalDiskTest, FollowingLinksLeadsToTheLastNameOfTheChain) {
                   last ? std::optional(fs::weakly_canonical(*last)) : std::nullopt)
             << name;
     }
+#endif
 }
 
 TEST_F(LocalDiskTest, FolderCreationAndKinds) {
@@ -150,7 +179,22 @@ TEST_F(LocalDiskTest, FolderCreationAndKinds) {
     EXPECT_FALSE(disk_.Classify(dir_ / "missing").Exists());
 }
 
-TEST_F(LocalDiskTest, ClassifyTellsLinksHardLinksAndOneFileUnderTwoNames) {
+TEST_F(LocalDiskTest, ClassifyTellsHardLinksOfOneFile) {
+    ASSERT_FALSE(Write(dir_ / "file", "x"));
+    ASSERT_FALSE(Write(dir_ / "other", "x"));
+    fs::create_hard_link(dir_ / "file", dir_ / "hard");
+    const PathInfo file = disk_.Classify(dir_ / "file");
+    EXPECT_FALSE(file.isLink);
+    EXPECT_EQ(file.linkCount, 2u);
+    EXPECT_TRUE(SameFile(file, disk_.Classify(dir_ / "hard")));
+    EXPECT_FALSE(SameFile(file, disk_.Classify(dir_ / "other")));
+    EXPECT_EQ(disk_.Classify(dir_ / "other").linkCount, 1u);
+}
+
+TEST_F(LocalDiskTest, ClassifyTellsLinksAndOneFileUnderTwoNames) {
+#ifdef _WIN32
+    GTEST_SKIP() << kNoSymbolicLinks;
+#else
     ASSERT_FALSE(Write(dir_ / "file", "x"));
     fs::create_symlink(dir_ / "file", dir_ / "soft");
     fs::create_hard_link(dir_ / "file", dir_ / "hard");
@@ -167,18 +211,24 @@ TEST_F(LocalDiskTest, ClassifyTellsLinksHardLinksAndOneFileUnderTwoNames) {
     EXPECT_TRUE(dangling.isLink && dangling.Exists());
     EXPECT_EQ(dangling.kind, PathKind::Missing);
     EXPECT_FALSE(SameFile(dangling, disk_.Classify(dir_ / "nowhere")));
+#endif
 }
 
 TEST_F(LocalDiskTest, ListingGivesEveryEntryWithItsKind) {
     ASSERT_FALSE(Write(dir_ / "a.txt", "x"));
     ASSERT_FALSE(disk_.CreateFolder(dir_ / "sub"));
+    ASSERT_FALSE(Write(dir_ / "中文.txt", "x"));
+    std::map<std::string, PathKind> expected{
+        {"a.txt", PathKind::Regular}, {"sub", PathKind::Folder}, {"中文.txt", PathKind::Regular}};
+#ifndef _WIN32
     fs::create_symlink(dir_ / "sub", dir_ / "link");
+    expected["link"] = PathKind::Folder;
+#endif
     std::map<std::string, PathKind> kinds;
-    EXPECT_FALSE(disk_.ListFolder(
-        dir_.path(), [&](const FolderEntry& entry) { kinds[entry.path.filename().string()] = entry.kind; }));
-    EXPECT_EQ(kinds,
-              (std::map<std::string, PathKind>{
-                  {"a.txt", PathKind::Regular}, {"sub", PathKind::Folder}, {"link", PathKind::Folder}}));
+    EXPECT_FALSE(disk_.ListFolder(dir_.path(), [&](const FolderEntry& entry) {
+        kinds[PathToUtf8(entry.path.filename())] = entry.kind;
+    }));
+    EXPECT_EQ(kinds, expected);
     EXPECT_EQ(disk_.ListFolder(dir_ / "missing", [](const FolderEntry&) {}),
               std::errc::no_such_file_or_directory);
 }
@@ -198,6 +248,9 @@ TEST_F(LocalDiskTest, AWholeFileTakesItsPiecesAndNothingAfterItsCommit) {
 
 // Pages replace a link of their name; settings are written where the link leads, and it stays.
 TEST_F(LocalDiskTest, ThePolicyTellsWhetherALinkIsReplacedOrWrittenThrough) {
+#ifdef _WIN32
+    GTEST_SKIP() << kNoSymbolicLinks;
+#else
     ASSERT_FALSE(Write(dir_ / "target", "keep"));
     fs::create_symlink(dir_ / "target", dir_ / "page");
     fs::create_symlink(dir_ / "elsewhere", dir_ / "index");
@@ -214,6 +267,7 @@ TEST_F(LocalDiskTest, ThePolicyTellsWhetherALinkIsReplacedOrWrittenThrough) {
     EXPECT_FALSE(Write(dir_ / "s.ini", "saved", kSettingsPolicy));
     EXPECT_TRUE(fs::is_symlink(dir_ / "s.ini"));
     EXPECT_EQ(Read(dir_ / "target"), "saved");
+#endif
 }
 
 // A page written again must not reach the old page's other names, as a hard-linked snapshot of the
@@ -223,8 +277,8 @@ TEST_F(LocalDiskTest, WholeWritesReplaceTheNameAloneAndKeepItsPermissions) {
         SCOPED_TRACE(append ? "piece by piece" : "at once");
         const fs::path page = dir_ / (append ? "index.htm" : "a.htm");
         ASSERT_FALSE(Write(page, "old"));
-        fs::permissions(page, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-        fs::create_hard_link(page, dir_ / (page.filename().string() + ".snap"));
+        fs::permissions(page, kPagePermissions);
+        fs::create_hard_link(page, dir_ / (PathToUtf8(page.filename()) + ".snap"));
         if (append) {
             std::unique_ptr<WholeFile> file = Start(page);
             ASSERT_TRUE(file);
@@ -235,10 +289,22 @@ TEST_F(LocalDiskTest, WholeWritesReplaceTheNameAloneAndKeepItsPermissions) {
             EXPECT_FALSE(Write(page, "new"));
         }
         EXPECT_EQ(Read(page), "new");
-        EXPECT_EQ(Read(dir_ / (page.filename().string() + ".snap")), "old");
+        EXPECT_EQ(Read(dir_ / (PathToUtf8(page.filename()) + ".snap")), "old");
         EXPECT_EQ(fs::status(page).permissions(),
-                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+                  fs::status(dir_ / (PathToUtf8(page.filename()) + ".snap")).permissions());
     }
+}
+
+// A page marked read-only is replaced all the same, as it is where the folder may be written, and
+// the new page is marked read-only in turn.
+TEST_F(LocalDiskTest, AReadOnlyPageIsReplacedAndStaysReadOnly) {
+    ASSERT_FALSE(Write(dir_ / "a.htm", "old"));
+    fs::permissions(dir_ / "a.htm", fs::perms::owner_read);
+    EXPECT_FALSE(disk_.Classify(dir_ / "a.htm").writable);
+    EXPECT_FALSE(Write(dir_ / "a.htm", "new"));
+    EXPECT_EQ(Read(dir_ / "a.htm"), "new");
+    EXPECT_FALSE(disk_.Classify(dir_ / "a.htm").writable);
+    EXPECT_EQ(fs::status(dir_ / "a.htm").permissions() & kAllWrite, fs::perms::none);
 }
 
 // The name keeps what it held, and nothing else is left behind.
@@ -265,7 +331,7 @@ TEST_F(LocalDiskTest, WholeWritesThatFailLeaveTheNameAsItWas) {
     }
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir_.path())) {
-        names.insert(entry.path().filename().string());
+        names.insert(PathToUtf8(entry.path().filename()));
     }
     EXPECT_EQ(names, (std::set<std::string>{"old.htm", "folder.htm"}));
 }
@@ -282,6 +348,9 @@ TEST_F(LocalDiskTest, AnyNameTheSystemTakesCanBeReplaced) {
 // Writes into a folder held open stay in it when its path is renamed and a link put in its place,
 // as a run's pages must when the output folder is swapped for a link to the sources mid-run.
 TEST_F(LocalDiskTest, AFolderHeldOpenKeepsItsWritesWhenItsPathIsSwapped) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows does not rename a folder held open (LocalDiskWin32Test)";
+#else
     ASSERT_FALSE(disk_.CreateFolder(dir_ / "site"));
     ASSERT_FALSE(disk_.CreateFolder(dir_ / "src"));
     ASSERT_FALSE(Write(dir_ / "src" / "a.htm", "source"));
@@ -295,10 +364,11 @@ TEST_F(LocalDiskTest, AFolderHeldOpenKeepsItsWritesWhenItsPathIsSwapped) {
     EXPECT_EQ(Read(dir_ / "site.old" / "a.htm"), "page");
     EXPECT_EQ(site->ReadFile("a.htm", kReadCap).bytes, "page");
     EXPECT_TRUE(SameFile(site->Info(), disk_.Classify(dir_ / "site.old")));
+#endif
 }
 
 // Into a folder that was empty when it was opened, pages take their names as whole files too, and
-// a name written twice holds the second file with the first one's permissions.
+// a name written twice holds the second file, read-only as the first one was made.
 TEST_F(LocalDiskTest, AFolderOpenedEmptyTakesWholeFilesAndReplacesThemToo) {
     ASSERT_FALSE(disk_.CreateFolder(dir_ / "site"));
     std::error_code error;
@@ -307,13 +377,15 @@ TEST_F(LocalDiskTest, AFolderOpenedEmptyTakesWholeFilesAndReplacesThemToo) {
     std::unique_ptr<WholeFile> first = site->StartFile("a.htm", kPagePolicy, error);
     ASSERT_TRUE(first);
     EXPECT_FALSE(first->Append("first"));
-    EXPECT_TRUE(fs::is_empty(dir_ / "site"));  // nothing under any name before the commit
+    EXPECT_FALSE(fs::exists(dir_ / "site" / "a.htm"));
+#ifndef _WIN32
+    EXPECT_TRUE(fs::is_empty(dir_ / "site"));  // unnamed until the commit; Windows has no such files
+#endif
     EXPECT_FALSE(first->Commit());
-    fs::permissions(dir_ / "site" / "a.htm", fs::perms::owner_read | fs::perms::owner_write);
+    fs::permissions(dir_ / "site" / "a.htm", fs::perms::owner_read);
     EXPECT_FALSE(site->WriteFile("a.htm", "second", kPagePolicy));
     EXPECT_EQ(Read(dir_ / "site" / "a.htm"), "second");
-    EXPECT_EQ(fs::status(dir_ / "site" / "a.htm").permissions(),
-              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(dir_ / "site" / "a.htm").permissions() & fs::perms::owner_write, fs::perms::none);
     std::unique_ptr<WholeFile> dropped = site->StartFile("b.htm", kPagePolicy, error);
     ASSERT_TRUE(dropped);
     dropped->Append("part");
@@ -327,14 +399,10 @@ TEST_F(LocalDiskTest, AFolderOpenedEmptyTakesWholeFilesAndReplacesThemToo) {
 
 // A run removes what a killed run left: the program's temporaries whose process is gone, nothing else.
 TEST_F(LocalDiskTest, OnlyTemporariesOfProcessesThatAreGoneAreRemoved) {
-    const pid_t gone = ::fork();
-    if (gone == 0) {
-        ::_exit(0);
-    }
-    ASSERT_GT(gone, 0);
-    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::uint64_t gone = testing::GoneProcessId();
+    ASSERT_NE(gone, 0u);
     const std::string stale = ".tessivane-" + std::to_string(gone) + "-a1b2c3d4e5f6.tmp";
-    const std::string live = ".tessivane-" + std::to_string(::getpid()) + "-a1b2c3d4e5f6.tmp";
+    const std::string live = ".tessivane-" + std::to_string(testing::ThisProcessId()) + "-a1b2c3d4e5f6.tmp";
     for (const std::string& name : {stale, live, std::string(".index.htm.a1b2c3"), std::string("page.tmp")}) {
         ASSERT_FALSE(Write(dir_ / name, "x")) << name;
     }
@@ -343,8 +411,8 @@ TEST_F(LocalDiskTest, OnlyTemporariesOfProcessesThatAreGoneAreRemoved) {
     ASSERT_TRUE(folder);
     folder->RemoveStaleTemporaries();
     std::set<std::string> names;
-    EXPECT_FALSE(
-        folder->ListEntries([&](const FolderEntry& entry) { names.insert(entry.path.filename().string()); }));
+    EXPECT_FALSE(folder->ListEntries(
+        [&](const FolderEntry& entry) { names.insert(PathToUtf8(entry.path.filename())); }));
     EXPECT_EQ(names, (std::set<std::string>{live, ".index.htm.a1b2c3", "page.tmp"}));
 }
 
@@ -372,7 +440,7 @@ TEST(IsEntryNameTest, OnlyNamesThatStayInTheirFolder) {
         {"a.htm", true},
         {".hidden", true},
         {"...", true},
-        {"a\\b.htm", true},
+        {"a\\b.htm", fs::path::preferred_separator != '\\'},  // a separator on Windows
         {"", false},
         {".", false},
         {"..", false},
@@ -381,7 +449,7 @@ TEST(IsEntryNameTest, OnlyNamesThatStayInTheirFolder) {
         {std::string("a\0b", 3), false},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IsEntryName(c.name), c.entry) << c.name;
+        EXPECT_EQ(IsEntryName(testing::P(c.name)), c.entry) << c.name;
     }
 }
 

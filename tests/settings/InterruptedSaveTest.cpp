@@ -1,10 +1,15 @@
 // A save killed at a random moment leaves every file whole: the old bytes or the new ones.
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include "fakes/Win32Child.h"
+#else
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -40,11 +45,64 @@ SavedBytes SaveAndRead(const std::filesystem::path& folder, const GenerationOpti
             tessivane::testing::ReadBytes(TemplateFilePath(folder, 1))};
 }
 
+// Saves again and again, in turn the two states, until the process is killed (or gives up).
+[[noreturn]] void SaveForever(const std::filesystem::path& folder, const GenerationOptions& stateA,
+                              const GenerationOptions& stateB) {
+    platform::LocalDisk disk;
+    SettingsStore store(disk);
+    store.BindFile(SettingsFilePath(folder));
+    for (int i = 0; i < 100000; ++i) {
+        SaveSettings(store, folder, i % 2 == 0 ? stateB : stateA);
+    }
+    std::_Exit(0);
+}
+
+#ifdef _WIN32
+const char* const kSaver = "saver";
+
+// The test again, as a child that saves into the folder it names until it is killed; after its
+// first save has begun, as the marker file it leaves says, the child is killed at a random moment.
+void SaveInAChildAndKillIt(const std::filesystem::path& folder, std::mt19937& random) {
+    SetEnvironmentVariableW(L"TESSIVANE_SAVE_FOLDER", folder.c_str());
+    const HANDLE child = tessivane::testing::StartThisTestAgain(kSaver);
+    ASSERT_NE(child, nullptr);
+    while (!std::filesystem::exists(folder / "started") && WaitForSingleObject(child, 0) == WAIT_TIMEOUT) {
+        Sleep(1);
+    }
+    std::uniform_int_distribution<int> delayMilliseconds(1, 30);
+    Sleep(static_cast<DWORD>(delayMilliseconds(random)));
+    TerminateProcess(child, 1);
+    tessivane::testing::WaitForChild(child);
+    std::filesystem::remove(folder / "started");
+}
+#else
+void SaveInAChildAndKillIt(const std::filesystem::path& folder, const GenerationOptions& stateA,
+                           const GenerationOptions& stateB, std::mt19937& random) {
+    std::uniform_int_distribution<int> delayMicroseconds(500, 30000);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        SaveForever(folder, stateA, stateB);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+}
+#endif
+
 class InterruptedSaveTest : public testing::ScratchFolder {};
 
 TEST_F(InterruptedSaveTest, KilledSavesLeaveTheOldOrTheNewFileWhole) {
     const GenerationOptions stateA = LargeState('a', 1);
     const GenerationOptions stateB = LargeState('b', 2);
+#ifdef _WIN32
+    if (tessivane::testing::InChild(kSaver)) {
+        const std::filesystem::path folder = _wgetenv(L"TESSIVANE_SAVE_FOLDER");
+        tessivane::testing::WriteBytes(folder / "started", "");
+        SaveForever(folder, stateA, stateB);
+    }
+#endif
     std::filesystem::create_directory(folder_ / "a");
     std::filesystem::create_directory(folder_ / "b");
     const SavedBytes bytesA = SaveAndRead(folder_ / "a", stateA);
@@ -56,23 +114,12 @@ TEST_F(InterruptedSaveTest, KilledSavesLeaveTheOldOrTheNewFileWhole) {
     SaveAndRead(folder, stateA);
 
     std::mt19937 random(20240601);
-    std::uniform_int_distribution<int> delayMicroseconds(500, 30000);
     for (int round = 0; round < 20; ++round) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            platform::LocalDisk disk;
-            SettingsStore store(disk);
-            store.BindFile(SettingsFilePath(folder));
-            for (int i = 0; i < 100000; ++i) {
-                SaveSettings(store, folder, i % 2 == 0 ? stateB : stateA);
-            }
-            _exit(0);
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
+#ifdef _WIN32
+        SaveInAChildAndKillIt(folder, random);
+#else
+        SaveInAChildAndKillIt(folder, stateA, stateB, random);
+#endif
 
         const std::string settings = tessivane::testing::ReadBytes(SettingsFilePath(folder));
         const std::string template1 = tessivane::testing::ReadBytes(TemplateFilePath(folder, 1));
@@ -84,7 +131,7 @@ TEST_F(InterruptedSaveTest, KilledSavesLeaveTheOldOrTheNewFileWhole) {
     SaveAndRead(folder, stateA);
     int files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
+        EXPECT_NE(platform::PathToUtf8(entry.path().filename()).front(), '.') << entry.path();
         ++files;
     }
     EXPECT_EQ(files, 6);

@@ -1,21 +1,23 @@
 // Where and how a save writes the settings files: through symbolic links, with the replaced file's owner
 // and mode or the umask's, and without a temporary file left behind by a save that was killed.
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <string>
 
 #include "SettingsTestSupport.h"
+#include "fakes/Processes.h"
 #include "settings/SavedSettings.h"
 
 namespace tessivane::settings {
 namespace {
 
 namespace fs = std::filesystem;
+using tessivane::testing::P;
 
 class SettingsFileSavingTest : public testing::ScratchFolder {
 protected:
@@ -48,7 +50,13 @@ struct LinkCase {
     bool relative;  // the last link names its target relative to its own folder
 };
 
+constexpr const char* kNoSymbolicLinks =
+    "symbolic links need a privilege on Windows, and its C++ library makes none";
+
 TEST_F(SettingsFileSavingTest, ASaveThroughALinkWritesTheFileItLeadsToAndKeepsTheLink) {
+#ifdef _WIN32
+    GTEST_SKIP() << kNoSymbolicLinks;
+#else
     const LinkCase cases[] = {
         {"a link to a file", true, 1, false},
         {"a chain of two links", true, 2, false},
@@ -67,7 +75,8 @@ TEST_F(SettingsFileSavingTest, ASaveThroughALinkWritesTheFileItLeadsToAndKeepsTh
             }
             fs::path pointsTo = c.relative ? fs::path("..") / "elsewhere" / target.filename() : target;
             for (int i = 1; i < c.chain; ++i) {
-                const fs::path between = elsewhere_ / ("link" + std::to_string(i) + name.filename().string());
+                const fs::path between =
+                    elsewhere_ / P("link" + std::to_string(i) + name.filename().string());
                 fs::remove(between);
                 fs::create_symlink(pointsTo, between);
                 pointsTo = between;
@@ -82,9 +91,13 @@ TEST_F(SettingsFileSavingTest, ASaveThroughALinkWritesTheFileItLeadsToAndKeepsTh
         EXPECT_EQ(tessivane::testing::ReadBytes(elsewhere_ / Template().filename()), DefaultTemplate1());
         EXPECT_EQ(SavedPageSize(), "7");
     }
+#endif
 }
 
 TEST_F(SettingsFileSavingTest, LinksInALoopOrToAReadOnlyFileRefuseTheSaveAndStay) {
+#ifdef _WIN32
+    GTEST_SKIP() << kNoSymbolicLinks;
+#else
     fs::create_symlink(elsewhere_ / "b", Ini());
     fs::create_symlink(Ini(), elsewhere_ / "b");
     EXPECT_FALSE(Save());
@@ -98,15 +111,29 @@ TEST_F(SettingsFileSavingTest, LinksInALoopOrToAReadOnlyFileRefuseTheSaveAndStay
     EXPECT_FALSE(Save());
     EXPECT_EQ(tessivane::testing::ReadBytes(elsewhere_ / "ro.ini"), "[old]\r\n");
     EXPECT_TRUE(fs::is_symlink(Ini()));
+#endif
 }
 
+// A read-only settings file is left as it is, and so is what it holds.
+TEST_F(SettingsFileSavingTest, AReadOnlyFileRefusesTheSave) {
+    tessivane::testing::WriteBytes(Ini(), "[old]\r\n");
+    fs::permissions(Ini(), fs::perms::owner_read);
+    EXPECT_FALSE(Save());
+    EXPECT_EQ(tessivane::testing::ReadBytes(Ini()), "[old]\r\n");
+}
+
+#ifndef _WIN32
 struct stat StatOf(const fs::path& path) {
     struct stat info {};
     EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
     return info;
 }
+#endif
 
 TEST_F(SettingsFileSavingTest, AReplacedFileKeepsItsModeAndOwner) {
+#ifdef _WIN32
+    GTEST_SKIP() << "POSIX owners and modes (SettingsFileSavingWin32Test keeps Windows' attributes)";
+#else
     const bool superuser = ::geteuid() == 0;
     for (const mode_t mode : {mode_t{0640}, mode_t{0604}, mode_t{0664}}) {
         SCOPED_TRACE(mode);
@@ -126,9 +153,13 @@ TEST_F(SettingsFileSavingTest, AReplacedFileKeepsItsModeAndOwner) {
         }
         EXPECT_EQ(SavedPageSize(), "7");
     }
+#endif
 }
 
 TEST_F(SettingsFileSavingTest, ANewFileFollowsTheUmask) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no umask: a new file takes the folder's inherited permissions";
+#else
     for (const mode_t mask : {mode_t{022}, mode_t{027}, mode_t{077}}) {
         SCOPED_TRACE(mask);
         fs::remove(Ini());
@@ -140,28 +171,27 @@ TEST_F(SettingsFileSavingTest, ANewFileFollowsTheUmask) {
         EXPECT_EQ(StatOf(Ini()).st_mode & 0777, 0666 & ~mask);
         EXPECT_EQ(StatOf(Template()).st_mode & 0777, 0666 & ~mask);
     }
+#endif
 }
 
 // Only the program's own temporaries go, and only those whose process is gone: a person's
 // ".程序配置.ini.backup" never does.
 TEST_F(SettingsFileSavingTest, TemporariesOfAKilledSaveGoWithTheNextSaveAndOthersStay) {
-    const pid_t gone = fork();
-    if (gone == 0) {
-        _exit(0);
-    }
-    ASSERT_GT(gone, 0);
-    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::uint64_t gone = tessivane::testing::GoneProcessId();
+    ASSERT_NE(gone, 0u);
+    const tessivane::testing::OtherLiveProcess other;
     const std::string dead = std::to_string(gone);
-    const fs::path stale[] = {settings_ / (".tessivane-" + dead + "-abcdefghij12.tmp"),
-                              settings_ / (".tessivane-" + dead + "-000000000000.tmp")};
+    const fs::path stale[] = {settings_ / P(".tessivane-" + dead + "-abcdefghij12.tmp"),
+                              settings_ / P(".tessivane-" + dead + "-000000000000.tmp")};
     const fs::path others[] = {
-        settings_ / (".tessivane-" + std::to_string(::getpid()) + "-abcdefghij12.tmp"),  // this process's
-        settings_ / ".tessivane-1-abcdefghij12.tmp",                                     // a live process's
-        settings_ / (".tessivane-" + dead + "-short.tmp"),
-        settings_ / (".tessivane-" + dead + "-ABCDEFGHIJ12.tmp"),
-        settings_ / ("tessivane-" + dead + "-abcdefghij12.tmp"),
-        settings_ / ("." + Ini().filename().string() + ".backup"),
-        settings_ / ("." + Template().filename().string() + ".before"),
+        settings_ /
+            P(".tessivane-" + std::to_string(tessivane::testing::ThisProcessId()) + "-abcdefghij12.tmp"),
+        settings_ / P(".tessivane-" + std::to_string(other.Id()) + "-abcdefghij12.tmp"),  // a live process's
+        settings_ / P(".tessivane-" + dead + "-short.tmp"),
+        settings_ / P(".tessivane-" + dead + "-ABCDEFGHIJKL.tmp"),
+        settings_ / P("tessivane-" + dead + "-abcdefghij12.tmp"),
+        settings_ / P("." + platform::PathToUtf8(Ini().filename()) + ".backup"),
+        settings_ / P("." + platform::PathToUtf8(Template().filename()) + ".before"),
     };
     for (const fs::path& name : stale) {
         tessivane::testing::WriteBytes(name, "half a save");

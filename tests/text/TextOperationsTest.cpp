@@ -257,7 +257,7 @@ TEST_F(CreateFolderChainTest, AFileInThePathFailsTheNextLevelWithItsCause) {
 }
 
 TEST_F(CreateFolderChainTest, LevelsCreatedBeforeAFailureStayAndStayListed) {
-    const std::string tooLong(300, 'n');
+    const std::filesystem::path tooLong = tessivane::testing::P(std::string(300, 'n'));
     const FolderChain chain = CreateFolderChain(root_ / "kept" / tooLong / "after" / "", disk_);
     EXPECT_EQ(chain.created, Paths{root_ / "kept"});
     EXPECT_EQ(chain.failedLevel, root_ / "kept" / tooLong);

@@ -24,7 +24,7 @@ protected:
     }
 
     fs::path Source(const fs::path& folder, const std::string& name) {
-        fs::path path = folder / name;
+        fs::path path = folder / tessivane::testing::P(name);
         fs::create_directories(folder);
         tessivane::testing::WriteBytes(path, "text of " + name);
         return path;

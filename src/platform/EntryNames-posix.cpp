@@ -1,0 +1,18 @@
+// Entry names on a POSIX file system: any name but "", ".", ".." and one with "/" or NUL, case kept.
+#include "platform/FileSystem.h"
+
+namespace tessivane::platform {
+
+std::error_code EntryNameRefusal(const std::filesystem::path& name) {
+    return IsEntryName(name) ? std::error_code() : std::make_error_code(std::errc::invalid_argument);
+}
+
+std::string EntryNameKey(std::string_view gbkName) {
+    return std::string(gbkName);
+}
+
+bool EntryNameLess::operator()(const std::filesystem::path& a, const std::filesystem::path& b) const {
+    return a.native() < b.native();
+}
+
+}  // namespace tessivane::platform

@@ -1,0 +1,187 @@
+// Where the running program lives and where per-user settings go, over Windows calls.
+#include "platform/ProgramFolder.h"
+
+#include <windows.h>
+// These need windows.h before them.
+#include <aclapi.h>
+#include <shlobj.h>
+
+#include <algorithm>
+#include <cwchar>
+#include <vector>
+
+#include "platform/WinFiles-win32.h"
+
+namespace tessivane::platform {
+namespace fs = std::filesystem;
+namespace {
+
+std::optional<fs::path> KnownFolder(const KNOWNFOLDERID& id) {
+    wchar_t* path = nullptr;
+    std::optional<fs::path> folder;
+    if (SHGetKnownFolderPath(id, 0, nullptr, &path) == S_OK) {
+        folder = fs::path(path);
+    }
+    CoTaskMemFree(path);
+    return folder;
+}
+
+// The security identifier of the user the program runs as, in the buffer.
+PSID CurrentUser(std::vector<BYTE>& buffer) {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) {
+        return nullptr;
+    }
+    DWORD size = 0;
+    GetTokenInformation(token, TokenUser, nullptr, 0, &size);
+    buffer.resize(size);
+    const bool found = GetTokenInformation(token, TokenUser, buffer.data(), size, &size) != 0;
+    CloseHandle(token);
+    return found ? reinterpret_cast<TOKEN_USER*>(buffer.data())->User.Sid : nullptr;
+}
+
+bool IsTrusted(PSID sid, PSID user) {
+    return (user != nullptr && EqualSid(sid, user)) || IsWellKnownSid(sid, WinLocalSystemSid) ||
+           IsWellKnownSid(sid, WinBuiltinAdministratorsSid);
+}
+
+// Rights that let their holder put files into the folder, take them out or change who may.
+constexpr ACCESS_MASK kWriteRights = FILE_ADD_FILE | FILE_ADD_SUBDIRECTORY | FILE_DELETE_CHILD | DELETE |
+                                     WRITE_DAC | WRITE_OWNER | GENERIC_WRITE | GENERIC_ALL;
+
+bool OnlyTrustedMayWrite(const ACL& acl, PSID user) {
+    for (DWORD i = 0; i < acl.AceCount; ++i) {
+        void* entry = nullptr;
+        if (!GetAce(const_cast<ACL*>(&acl), i, &entry)) {
+            return false;
+        }
+        const auto* allowed = static_cast<const ACCESS_ALLOWED_ACE*>(entry);
+        const bool applies = (allowed->Header.AceFlags & INHERIT_ONLY_ACE) == 0;
+        if (allowed->Header.AceType == ACCESS_ALLOWED_ACE_TYPE && applies &&
+            (allowed->Mask & kWriteRights) != 0 && !IsTrusted(const_cast<DWORD*>(&allowed->SidStart), user)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether one path is the other or lies below it, letters of either case alike.
+bool IsWithin(const fs::path& path, const fs::path& root) {
+    auto part = path.begin();
+    for (auto rootPart = root.begin(); rootPart != root.end(); ++rootPart, ++part) {
+        if (rootPart->empty()) {
+            continue;  // a trailing separator
+        }
+        if (part == path.end() || _wcsicmp(part->c_str(), rootPart->c_str()) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+fs::path ProgramFile() {
+    std::wstring path(MAX_PATH, L'\0');
+    while (true) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length == 0) {
+            return {};
+        }
+        if (length < path.size()) {
+            path.resize(length);
+            return fs::path(path);
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+fs::path ProgramFolder() {
+    const fs::path exe = ProgramFile();
+    std::error_code error;
+    return exe.empty() ? fs::current_path(error) : exe.parent_path();
+}
+
+std::optional<fs::path> UserConfigFolder() {
+    const wchar_t* appData = _wgetenv(L"APPDATA");
+    std::optional<fs::path> folder = appData != nullptr && fs::path(appData).is_absolute()
+                                         ? std::optional(fs::path(appData))
+                                         : KnownFolder(FOLDERID_RoamingAppData);
+    if (!folder) {
+        return std::nullopt;
+    }
+    return *folder / L"Tessivane";
+}
+
+bool IsPrivateFolder(const fs::path& folder) {
+    const std::wstring path = ApiPath(folder);
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        return false;
+    }
+    PSID owner = nullptr;
+    PACL acl = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (GetNamedSecurityInfoW(path.c_str(), SE_FILE_OBJECT,
+                              OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &owner, nullptr, &acl,
+                              nullptr, &descriptor) != ERROR_SUCCESS) {
+        return false;
+    }
+    std::vector<BYTE> buffer;
+    const PSID user = CurrentUser(buffer);
+    // No access list at all lets everyone in.
+    const bool isPrivate =
+        owner != nullptr && IsTrusted(owner, user) && acl != nullptr && OnlyTrustedMayWrite(*acl, user);
+    LocalFree(descriptor);
+    return isPrivate;
+}
+
+bool FolderIsWritable(const fs::path& folder) {
+    const std::wstring path = ApiPath(folder);
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        return false;
+    }
+    const SECURITY_INFORMATION wanted =
+        OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+    DWORD size = 0;
+    GetFileSecurityW(path.c_str(), wanted, nullptr, 0, &size);
+    std::vector<BYTE> descriptor(size);
+    HANDLE token = nullptr;
+    HANDLE impersonation = nullptr;
+    if (size == 0 || !GetFileSecurityW(path.c_str(), wanted, descriptor.data(), size, &size) ||
+        !OpenProcessToken(GetCurrentProcess(), TOKEN_DUPLICATE | TOKEN_QUERY, &token)) {
+        return false;
+    }
+    const bool duplicated = DuplicateToken(token, SecurityImpersonation, &impersonation) != 0;
+    CloseHandle(token);
+    if (!duplicated) {
+        return false;
+    }
+    GENERIC_MAPPING mapping{FILE_GENERIC_READ, FILE_GENERIC_WRITE, FILE_GENERIC_EXECUTE, FILE_ALL_ACCESS};
+    PRIVILEGE_SET privileges{};
+    DWORD privilegesSize = sizeof privileges;
+    DWORD granted = 0;
+    BOOL allowed = FALSE;
+    const bool checked = AccessCheck(descriptor.data(), impersonation, FILE_ADD_FILE, &mapping, &privileges,
+                                     &privilegesSize, &granted, &allowed) != 0;
+    CloseHandle(impersonation);
+    return checked && allowed;
+}
+
+bool IsSystemFolder(const fs::path& folder) {
+    if (folder.empty()) {
+        return false;
+    }
+    std::error_code error;
+    const fs::path normal = fs::absolute(folder, error).lexically_normal();
+    for (const KNOWNFOLDERID* id : {&FOLDERID_ProgramFiles, &FOLDERID_ProgramFilesX86, &FOLDERID_Windows}) {
+        const std::optional<fs::path> root = KnownFolder(*id);
+        if (root && IsWithin(normal, root->lexically_normal())) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace tessivane::platform

@@ -1,0 +1,59 @@
+// Which entry names this system's file system refuses, and which it takes for one name.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "platform/CodePage.h"
+#include "platform/FileError.h"
+#include "platform/FileSystem.h"
+
+namespace tessivane::platform {
+namespace {
+
+constexpr bool kWindows = std::filesystem::path::preferred_separator == '\\';
+
+TEST(EntryNamesTest, OnlyWindowsRefusesDeviceNamesAndItsReservedCharacters) {
+    const struct {
+        const char* name;
+        std::error_code onWindows;
+    } cases[] = {
+        {"a.htm", {}},
+        {"中文.htm", {}},
+        {"CONSOLE.htm", {}},
+        {"com10.txt", {}},
+        {"con", FileError::DeviceName},
+        {"PRN.htm", FileError::DeviceName},
+        {"Aux.a.b", FileError::DeviceName},
+        {"COM3", FileError::DeviceName},
+        {"lpt1.htm", FileError::DeviceName},
+        {"NUL .txt", FileError::DeviceName},
+        {"COM\u00B2.htm", FileError::DeviceName},
+        {"notes.", FileError::NameNotAllowed},
+        {"notes ", FileError::NameNotAllowed},
+        {"a<b", FileError::NameNotAllowed},
+        {"what?.htm", FileError::NameNotAllowed},
+        {"tab\t.htm", FileError::NameNotAllowed},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EntryNameRefusal(Utf8ToPath(c.name)), kWindows ? c.onWindows : std::error_code()) << c.name;
+    }
+    EXPECT_EQ(EntryNameRefusal(Utf8ToPath("..")), std::errc::invalid_argument);
+    EXPECT_EQ(EntryNameRefusal(Utf8ToPath("a/b")), std::errc::invalid_argument);
+}
+
+TEST(EntryNamesTest, LetterCaseMakesAnotherNameOnlyWhereTheFileSystemTellsCase) {
+    const std::string upper = Utf8ToGbk("Ａb中.HTM");
+    const std::string lower = Utf8ToGbk("ａB中.htm");
+    EXPECT_EQ(EntryNameKey(upper) == EntryNameKey(lower), kWindows);
+    EXPECT_NE(EntryNameKey(Utf8ToGbk("中.htm")), EntryNameKey(Utf8ToGbk("文.htm")));
+    std::map<std::filesystem::path, int, EntryNameLess> names;
+    names.emplace(Utf8ToPath("Index.htm"), 1);
+    names.emplace(Utf8ToPath("INDEX.HTM"), 2);
+    names.emplace(Utf8ToPath("b.htm"), 3);
+    EXPECT_EQ(names.size(), kWindows ? 2u : 3u);
+    EXPECT_EQ(names.count(Utf8ToPath("index.htm")), kWindows ? 1u : 0u);
+}
+
+}  // namespace
+}  // namespace tessivane::platform
