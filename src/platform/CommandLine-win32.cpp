@@ -1,8 +1,10 @@
 // The program's arguments from the wide command line, as UTF-8.
 #include "platform/CommandLine.h"
 
-#include <shellapi.h>
+// shellapi.h needs the types of windows.h declared before it.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include "platform/CodePage.h"
 

@@ -1,8 +1,10 @@
 // Starting other programs through the shell, without waiting for them.
 #include "platform/Launcher.h"
 
-#include <shellapi.h>
+// shellapi.h needs the types of windows.h declared before it.
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include "platform/CodePage.h"
 
