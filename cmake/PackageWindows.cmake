@@ -1,5 +1,5 @@
-# The portable zip of the Windows build, made by CPack from the install rules: the command line, a
-# short README in Chinese and English, and the licences of what is linked into the program.
+# The portable zip of the Windows build, made by CPack from the install rules: the window and the
+# command line, a short README in Chinese and English, and the licences of what is linked into them.
 # cpack --preset windows (scripts/build-windows.sh) gives build/windows/tessivane-<version>-win64.zip.
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME tessivane)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The Windows command line, cross-built here: installs what is missing, builds the Windows
-# libraries once, builds build/windows with warnings as errors, runs the whole test suite under
-# Wine with one wineserver, and packs the portable zip. Leaves build/windows/bin/tessivane-cli.exe
-# and build/windows/tessivane-<version>-win64.zip.
+# The Windows programs, cross-built here: installs what is missing, builds the Windows libraries
+# once, builds build/windows with warnings as errors, runs the whole test suite under Wine with one
+# wineserver on an Xvfb of its own (the window's tests show tessivane.exe there), and packs the
+# portable zip. Leaves build/windows/bin/tessivane.exe, build/windows/bin/tessivane-cli.exe and
+# build/windows/tessivane-<version>-win64.zip.
 #
 # Usage: scripts/build-windows.sh [--compare LINUX_CLI]
 #   --compare also runs scripts/windows/compare-builds.sh against that Linux build, under the same
@@ -19,10 +20,11 @@ fi
 ./scripts/windows/build-deps.sh
 cmake --preset windows >/dev/null
 cmake --build --preset windows
-# One wineserver for the tests and the comparison: each program under it starts in tens of ms.
-./scripts/windows/wine-env.sh run bash -c '
+# One wineserver for the tests and the comparison: each program under it starts in tens of ms. It
+# starts on an Xvfb of its own, where the window's tests show tessivane.exe.
+./scripts/windows/with-xvfb.sh ./scripts/windows/wine-env.sh run bash -c '
   set -e
   ctest --preset windows
   if [ $# -gt 0 ]; then "$@"; fi' tests "${compare[@]}"
 cpack --preset windows >/dev/null
-echo "build-windows: build/windows/bin/tessivane-cli.exe and $(ls build/windows/tessivane-*-win64.zip)"
+echo "build-windows: build/windows/bin/tessivane.exe, tessivane-cli.exe and $(ls build/windows/tessivane-*-win64.zip)"

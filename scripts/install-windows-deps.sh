@@ -9,6 +9,8 @@ packages=(
   # The 64-bit Wine alone: the tests' programs are 64-bit, so wine32 and its i386 packages stay out.
   wine64
   nsis
+  # The window's pictures and icon drawn from the SVGs; the README's screenshot taken under Wine.
+  librsvg2-bin icoutils imagemagick
   xvfb xauth fonts-arphic-uming
   # dpkg-source, which apt-get source runs to unpack PCRE2's source package; apt itself checks
   # the files against the signed Sources index, so no keyring for the .dsc is needed.

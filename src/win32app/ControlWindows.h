@@ -1,0 +1,33 @@
+// The window's controls as Win32 child windows, made from the rows of the window model's control
+// table, placed and given their fonts at the window's DPI.
+#pragma once
+
+#include <windows.h>
+
+#include <vector>
+
+#include "win32app/UiFonts.h"
+#include "window/ControlRow.h"
+
+namespace tessivane::win32app {
+
+class ControlWindows {
+public:
+    /// Creates every row's control in the window, in the table's order, unplaced.
+    void Create(HWND window);
+    /// Places and sizes every control and sets its font, at the DPI.
+    void Layout(UINT dpi, UiFonts& fonts);
+
+    HWND Handle(const window::ControlRow& row) const;
+    /// The row whose control this is, or none.
+    const window::ControlRow* RowOf(HWND control) const;
+
+private:
+    HWND CreateOne(const window::ControlRow& row, HWND window);
+    void PutOverlappedBelow();
+    void FitComboHeight(HWND combo, int height) const;
+
+    std::vector<HWND> handles_;
+};
+
+}  // namespace tessivane::win32app

@@ -1,0 +1,29 @@
+// The window model's dialogs as Windows shows them: message boxes without an owner, modal to the
+// whole program; the system's open-file dialog and folder browser; the shell for addresses and
+// Explorer for the output folder.
+#pragma once
+
+#include <windows.h>
+
+#include "window/Dialogs.h"
+
+namespace tessivane::win32app {
+
+class Win32Dialogs final : public window::Dialogs {
+public:
+    /// The open-file dialog's owner, once the window is there.
+    void SetOwner(HWND window) { owner_ = window; }
+
+    void ShowMessage(std::string_view utf8) override;
+    engine::ReportAnswer AskYesNoCancel(std::string_view utf8) override;
+    std::vector<std::filesystem::path> OpenFiles(std::string_view title,
+                                                 std::span<const window::FileType> types) override;
+    std::filesystem::path ChooseFolder(std::string_view title) override;
+    void OpenAddress(std::string_view address) override;
+    void OpenFolder(const std::filesystem::path& folder) override;
+
+private:
+    HWND owner_ = nullptr;
+};
+
+}  // namespace tessivane::win32app

@@ -1,0 +1,325 @@
+// tessivane.exe under test from another process: its controls against the control table, its
+// enabling rules, typing and placeholders, a folder import against the command line, and the
+// files a first start writes against those of the Linux window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <set>
+#include <type_traits>
+
+#include <shlobj.h>
+
+#include "WindowDriver.h"
+#include "engine/OptionsSource.h"
+#include "platform/CodePage.h"
+#include "win32app/ControlIds.h"
+#include "window/ControlTable.h"
+#include "window/ProductTitle.h"
+#include "window/Utf8.h"
+#include "window/WindowFrame.h"
+
+namespace tessivane::win32app::testing {
+namespace {
+
+using window::ControlKind;
+using window::ControlRow;
+
+const std::filesystem::path kProgram = TESSIVANE_WINDOW_EXE;
+const std::filesystem::path kCommandLine = TESSIVANE_CLI_EXE;
+const std::filesystem::path kFirstStartFiles = TESSIVANE_FIRST_START_DATA;
+
+std::string ReadBytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+// Every file of a folder by name, with its bytes.
+std::map<std::wstring, std::string> FolderBytes(const std::filesystem::path& folder) {
+    std::map<std::wstring, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files[entry.path().filename().wstring()] = ReadBytes(entry.path());
+    }
+    return files;
+}
+
+std::wstring FromGbk(std::string_view gbk) {
+    const std::u16string units = platform::GbkToUtf16(gbk);
+    return {units.begin(), units.end()};
+}
+
+// Without a display Wine makes no window at all.
+bool HasDisplay() {
+    HWND probe = CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    if (probe == nullptr) {
+        return false;
+    }
+    DestroyWindow(probe);
+    return true;
+}
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!HasDisplay()) {
+            GTEST_SKIP() << "no display: run under scripts/windows/with-xvfb.sh";
+        }
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = std::filesystem::temp_directory_path() / L"tessivane-window-test" / test->name();
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+
+    void TearDown() override {
+        driver_.reset();
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    WindowDriver& Start() {
+        driver_ = std::make_unique<WindowDriver>(kProgram, folder_ / L"program");
+        return *driver_;
+    }
+
+    std::filesystem::path ProgramFolder() const { return folder_ / L"program"; }
+
+    std::filesystem::path folder_;
+    std::unique_ptr<WindowDriver> driver_;
+};
+
+const wchar_t* ClassOfKind(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Button:
+        case ControlKind::CheckBox:
+            return L"Button";
+        case ControlKind::EditBox:
+        case ControlKind::TemplateBox:
+            return L"Edit";
+        case ControlKind::ComboBox:
+            return L"ComboBox";
+        case ControlKind::TabControl:
+            return L"SysTabControl32";
+        default:
+            return L"Static";
+    }
+}
+
+// What the window shows on a first start: the option's designed value, a list's designed item,
+// a caption's text.
+std::wstring FirstText(const ControlRow& row) {
+    if (!row.option || row.kind == ControlKind::CheckBox) {
+        return Wide(window::TextOf(row));
+    }
+    const engine::OptionValue value = engine::ValueOf(settings::GenerationOptions{}, *row.option);
+    if (const auto* text = std::get_if<std::string>(&value)) {
+        return FromGbk(*text);
+    }
+    if (row.kind == ControlKind::ComboBox) {
+        const auto item = static_cast<std::size_t>(std::visit(
+            [](const auto& v) {
+                if constexpr (std::is_enum_v<std::decay_t<decltype(v)>>) {
+                    return static_cast<int>(v);
+                }
+                return 0;
+            },
+            value));
+        return Wide(window::ItemsOf(row).at(item));
+    }
+    return {};  // the tabs
+}
+
+const std::set<std::string> kDisabledAtFirstStart = {"选择框去掉首行", "编辑框匹配式", "编辑框替换式",
+                                                     "选择框使用正则", "编辑框扩展名", "编辑框分页"};
+
+TEST_F(WindowTest, EveryControlSitsAtItsPlaceWithItsClassTextAndFirstState) {
+    WindowDriver& window = Start();
+    for (const ControlRow& row : window::Controls()) {
+        const std::string name(window::NameOf(row));
+        SCOPED_TRACE(name);
+        const ControlState state = window.State(name);
+        EXPECT_EQ(state.className, ClassOfKind(row.kind));
+        EXPECT_NEAR(state.place.left, row.place.x, 2);
+        EXPECT_NEAR(state.place.top, row.place.y, 2);
+        EXPECT_NEAR(state.place.right - state.place.left, row.place.width, 2);
+        EXPECT_NEAR(state.place.bottom - state.place.top, row.place.height, 2);
+        if (row.kind != ControlKind::TemplateBox && row.kind != ControlKind::TabControl) {
+            EXPECT_EQ(state.text, FirstText(row));
+        }
+        EXPECT_EQ(state.enabled, !kDisabledAtFirstStart.contains(name));
+        const bool hiddenTemplate =
+            row.kind == ControlKind::TemplateBox && &row != &window::TemplateBoxControl(0);
+        EXPECT_EQ(state.visible, !hiddenTemplate);
+    }
+}
+
+TEST_F(WindowTest, TheFrameIsFixedAroundTheDesignedClientAreaWithTheProductTitle) {
+    WindowDriver& window = Start();
+    RECT client{};
+    GetClientRect(window.Window(), &client);
+    EXPECT_EQ(client.right, window::kWindowFrame.client.width);
+    EXPECT_EQ(client.bottom, window::kWindowFrame.client.height);
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(window.Window(), GWL_STYLE));
+    EXPECT_EQ(style & WS_THICKFRAME, 0U);
+    EXPECT_EQ(style & WS_MAXIMIZEBOX, 0U);
+    EXPECT_NE(style & WS_MINIMIZEBOX, 0U);
+    EXPECT_EQ(TextOf(window.Window()), Wide(window::Chars(window::kProductTitle)));
+    // Articles dropped on the window never reach a box: nothing takes dropped files.
+    for (const ControlRow& row : window::Controls()) {
+        const auto exStyle = GetWindowLongPtrW(window.Control(window::NameOf(row)), GWL_EXSTYLE);
+        EXPECT_EQ(exStyle & WS_EX_ACCEPTFILES, 0) << window::NameOf(row);
+    }
+}
+
+struct RuleCase {
+    const char* action;  // a check box clicked, or 组合框标题来源 set to item 2
+    std::vector<std::pair<const char*, bool>> enabled;
+};
+
+const RuleCase kRuleCases[] = {
+    {"组合框标题来源", {{"选择框去掉首行", true}}},
+    {"选择框替换标题", {{"编辑框匹配式", true}, {"编辑框替换式", true}, {"选择框使用正则", true}}},
+    {"选择框截取中间内容",
+     {{"选择框截取为空时返回原文", false}, {"编辑框左边内容", false}, {"编辑框右边内容", false}}},
+    {"选择框扩展名", {{"编辑框扩展名", true}}},
+    {"选择框生成首页", {{"编辑框分页", true}}},
+};
+
+TEST_F(WindowTest, EachEnablingRuleFollowsItsControl) {
+    WindowDriver& window = Start();
+    for (const RuleCase& rule : kRuleCases) {
+        SCOPED_TRACE(rule.action);
+        if (std::string_view(rule.action) == "组合框标题来源") {
+            window.ChooseItem(rule.action, 2);
+        } else {
+            window.Click(rule.action);
+        }
+        for (const auto& [name, enabled] : rule.enabled) {
+            EXPECT_EQ(window.State(name).enabled, enabled) << name;
+        }
+    }
+    // And back: the title source's other items disable the box again.
+    window.ChooseItem("组合框标题来源", 0);
+    EXPECT_FALSE(window.State("选择框去掉首行").enabled);
+}
+
+TEST_F(WindowTest, TypedChineseAndAPlaceholderLandInTheSavedTemplateAtTheCaret) {
+    WindowDriver& window = Start();
+    window.ChooseTab(2);
+    EXPECT_TRUE(window.State("编辑框模板3").visible);
+    EXPECT_FALSE(window.State("编辑框模板1").visible);
+    window.Type("编辑框模板3", L"你好世界");
+    window.SetSelection("编辑框模板3", 2, 2);
+    window.Click("按钮本篇标题");
+    // A character GBK lacks shows at once as what saving writes for it.
+    window.Type("编辑框模板3", L"한！");
+    EXPECT_EQ(window.State("编辑框模板3").text, L"你好#本篇标题#?！世界");
+    ASSERT_TRUE(window.CloseAndWait());
+    EXPECT_EQ(ReadBytes(ProgramFolder() / L"模板3"), platform::Utf8ToGbk("你好#本篇标题#?！世界"));
+    EXPECT_NE(ReadBytes(ProgramFolder() / L"程序配置.ini").find(platform::Utf8ToGbk("模板序号=2")),
+              std::string::npos);
+}
+
+void PutOnClipboard(std::wstring_view text) {
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+    std::copy(text.begin(), text.end(), static_cast<wchar_t*>(GlobalLock(memory)));
+    GlobalUnlock(memory);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
+
+TEST_F(WindowTest, ThePageSizeTakesDigitsAndMinusOnlyTypedOrPasted) {
+    WindowDriver& window = Start();
+    window.Click("选择框生成首页");
+    window.SetSelection("编辑框分页", 2, 2);
+    window.Type("编辑框分页", L"a7x-");
+    EXPECT_EQ(window.State("编辑框分页").text, L"507-");
+    PutOnClipboard(L"abc２０30");
+    SendMessageW(window.Control("编辑框分页"), WM_PASTE, 0, 0);
+    EXPECT_EQ(window.State("编辑框分页").text, L"507-30");
+}
+
+TEST_F(WindowTest, AFirstStartClosedAtOnceWritesTheLinuxWindowsFiles) {
+    WindowDriver& window = Start();
+    ASSERT_TRUE(window.CloseAndWait());
+    EXPECT_EQ(window.ExitCode(), 0U);
+    std::map<std::wstring, std::string> written = FolderBytes(ProgramFolder());
+    written.erase(kProgram.filename().wstring());
+    EXPECT_EQ(written, FolderBytes(kFirstStartFiles));
+}
+
+DWORD RunCommandLine(std::wstring arguments) {
+    std::wstring commandLine = L"\"" + kCommandLine.wstring() + L"\" " + arguments;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(kCommandLine.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                        nullptr, &startup, &process)) {
+        return static_cast<DWORD>(-1);
+    }
+    WaitForSingleObject(process.hProcess, 60000);
+    DWORD code = 0;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return code;
+}
+
+void WriteArticles(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    WriteBytes(folder / L"春日.txt", platform::Utf8ToGbk("<body>春眠不觉晓，处处闻啼鸟。</body>"));
+    WriteBytes(folder / L"夏夜.txt", platform::Utf8ToGbk("<body>绿树阴浓夏日长。</body>"));
+    WriteBytes(folder / L"秋风.txt", platform::Utf8ToGbk("<body>秋风萧瑟天气凉。</body>"));
+    WriteBytes(folder / L"说明.htm", "not an article");
+}
+
+// The folder is selected in the browser's tree, as a user clicks it there, and taken with OK. The
+// browser shows before its tree is filled: the selection is made until its name box shows it.
+void ChooseInBrowser(const WindowDriver& window, const std::filesystem::path& folder) {
+    HWND browser = window.WaitForDialog({});
+    ASSERT_NE(browser, nullptr);
+    HWND nameBox = FindWindowExW(browser, nullptr, L"Edit", nullptr);
+    for (int attempt = 0; attempt < 100 && TextOf(nameBox) != folder.filename().wstring(); ++attempt) {
+        window.SendText(browser, BFFM_SETSELECTIONW, TRUE, folder.wstring());
+        Sleep(100);
+    }
+    ASSERT_EQ(TextOf(nameBox), folder.filename().wstring());
+    PostMessageW(browser, WM_COMMAND, IDOK, 0);
+}
+
+TEST_F(WindowTest, AFolderImportWritesWhatTheCommandLineWrites) {
+    // ASCII folders: the command line's option checks take narrow paths on Windows (see report).
+    const std::filesystem::path articles = folder_ / L"articles";
+    WriteArticles(articles);
+    WindowDriver& window = Start();
+    window.ChooseTab(1);
+    window.PostClick("按钮目录导入");
+    ChooseInBrowser(window, articles);
+    HWND report = window.WaitForDialog(L"信息：");
+    ASSERT_NE(report, nullptr);
+    EXPECT_NE(WindowDriver::DialogText(report).find(L"模板生成目录"), std::wstring::npos);
+    EXPECT_EQ(TextOf(GetDlgItem(report, IDYES)), L"是");
+    EXPECT_EQ(TextOf(GetDlgItem(report, IDNO)), L"否");
+    EXPECT_EQ(TextOf(GetDlgItem(report, IDCANCEL)), L"取消");
+    PostMessageW(report, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(window.CloseAndWait());
+
+    const std::filesystem::path expected = folder_ / L"cli-pages";
+    ASSERT_EQ(RunCommandLine(L"-q --config-dir \"" + ProgramFolder().wstring() + L"\" --folder \"" +
+                             articles.wstring() + L"\" --output \"" + expected.wstring() + L"\""),
+              0U);
+    const std::map<std::wstring, std::string> pages = FolderBytes(articles / L"模板生成目录");
+    EXPECT_EQ(pages.size(), 3U);
+    EXPECT_EQ(pages, FolderBytes(expected));
+}
+
+}  // namespace
+}  // namespace tessivane::win32app::testing
