@@ -38,6 +38,14 @@ std::wstring ClipboardText(HWND owner) {
     return text;
 }
 
+// The first half of a surrogate pair just before the caret, its second half not there yet.
+bool AwaitsTrailSurrogate(std::wstring_view text, std::size_t caret) {
+    const auto isLead = [](wchar_t c) { return c >= 0xD800 && c <= 0xDBFF; };
+    const auto isTrail = [](wchar_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
+    return caret > 0 && caret <= text.size() && isLead(text[caret - 1]) &&
+           (caret == text.size() || !isTrail(text[caret]));
+}
+
 }  // namespace
 
 void InputRules::KeepDigitsOnly(HWND box) {
@@ -49,13 +57,16 @@ void InputRules::Changed(HWND box) const {
         return;
     }
     const std::wstring text = WindowText(box);
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    if (AwaitsTrailSurrogate(text, end)) {
+        return;  // a character beyond the BMP comes as two WM_CHARs: convert it whole, as one "?"
+    }
     const std::wstring form = GbkForm(text);
     if (form == text) {
         return;
     }
-    DWORD start = 0;
-    DWORD end = 0;
-    SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const auto caret = static_cast<LPARAM>(GbkForm(std::wstring_view(text).substr(0, end)).size());
     SetWindowTextW(box, form.c_str());
     SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(caret), caret);

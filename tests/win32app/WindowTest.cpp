@@ -216,11 +216,12 @@ TEST_F(WindowTest, TypedChineseAndAPlaceholderLandInTheSavedTemplateAtTheCaret) 
     window.Type("编辑框模板3", L"你好世界");
     window.SetSelection("编辑框模板3", 2, 2);
     window.Click("按钮本篇标题");
-    // A character GBK lacks shows at once as what saving writes for it.
-    window.Type("编辑框模板3", L"한！");
-    EXPECT_EQ(window.State("编辑框模板3").text, L"你好#本篇标题#?！世界");
+    // A character GBK lacks shows at once as what saving writes for it; one beyond the BMP, typed
+    // as two units, is one such character.
+    window.Type("编辑框模板3", L"한\U0001F600！");
+    EXPECT_EQ(window.State("编辑框模板3").text, L"你好#本篇标题#??！世界");
     ASSERT_TRUE(window.CloseAndWait());
-    EXPECT_EQ(ReadBytes(ProgramFolder() / L"模板3"), platform::Utf8ToGbk("你好#本篇标题#?！世界"));
+    EXPECT_EQ(ReadBytes(ProgramFolder() / L"模板3"), platform::Utf8ToGbk("你好#本篇标题#??！世界"));
     EXPECT_NE(ReadBytes(ProgramFolder() / L"程序配置.ini").find(platform::Utf8ToGbk("模板序号=2")),
               std::string::npos);
 }
