@@ -429,7 +429,7 @@ TEST_F(HostileInputTest, AHugeArticleGetsItsWholePageAndItsNeighboursItsTitle) {
     fs::remove(site_ / "big.txt");
 }
 
-#ifndef _WIN32
+#if !defined(_WIN32) && !defined(__SANITIZE_ADDRESS__)
 // The memory this process has mapped, in bytes.
 std::uint64_t MappedBytes() {
     std::ifstream status("/proc/self/status");
