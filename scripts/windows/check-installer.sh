@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs tessivane-setup.exe silently in the build's Wine prefix and uninstalls it again: the
 # files, shortcuts and uninstall entry it makes, the installed programs keeping their settings in
-# %APPDATA%\Tessivane, and an uninstall that removes all it installed and nothing else (the user's
-# settings, a site, a file the user put into the install folder).
+# %APPDATA%\Tessivane (the window only when DISPLAY is set), and an uninstall that removes all it
+# installed and nothing else (the user's settings, a site, a file the user put into the install
+# folder).
 #
 # Usage: scripts/windows/wine-env.sh run scripts/windows/check-installer.sh [SETUP.exe]
 #   (default build/windows/tessivane-setup.exe). It owns %APPDATA%\Tessivane and C:\tessivane-check
@@ -81,6 +82,23 @@ wine_run "$install/tessivane-cli.exe" -q --folder "$work_win\\文章" --output "
   fail "the installed tessivane-cli.exe made no site"
 pages=$(grep -l from-appdata-template "$work/网站"/*.htm 2>/dev/null | wc -l)
 [ "$pages" -ge 6 ] || fail "$pages pages were made with the template of %APPDATA%\\Tessivane, not 6 or more"
+# The window, closed at once, saves its settings: into %APPDATA%\Tessivane too, which had no 模板2-5.
+if [ -n "${DISPLAY:-}" ]; then
+  "$WINE64" "$install/tessivane.exe" </dev/null &
+  window=$!
+  # A close sent before the window exists is lost: send it until the program ends.
+  for _ in $(seq 40); do
+    sleep 0.25
+    kill -0 "$window" 2>/dev/null || break
+    wine_run taskkill /im tessivane.exe >/dev/null 2>&1 || true
+  done
+  wait "$window" || fail "the installed tessivane.exe ended with status $?"
+  for number in 2 3 4 5; do
+    [ -f "$settings/模板$number" ] || fail "the installed window saved no 模板$number in %APPDATA%\Tessivane"
+  done
+else
+  echo "check-installer: no DISPLAY, the installed window is not started" >&2
+fi
 if compgen -G "$install/程序配置.ini" >/dev/null || compgen -G "$install/模板[1-5]" >/dev/null; then
   fail "settings appeared in the install folder"
 fi
@@ -97,8 +115,8 @@ wine_run cmd /c "$work_win\\uninstaller\\uninstall.exe /S _?=$install_win" || fa
 uninstall_ms=$(elapsed "$start")
 rm -r "$work/uninstaller"
 
-left=$(cd "$install" 2>/dev/null && find . -mindepth 1 || true)
-[ "$left" = ./notes.txt ] || fail "the install folder holds '$left' after the uninstall, not the user's notes.txt alone"
+left=$(find "$install" -mindepth 1 -printf '%P\n' 2>/dev/null || true)
+[ "$left" = notes.txt ] || fail "the install folder holds '$left' after the uninstall, not the user's notes.txt alone"
 [ ! -e "$menu" ] || fail "the Start menu folder is still there"
 [ ! -e "$desktop_link" ] || fail "the desktop shortcut is still there"
 wine_run reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is still there"
