@@ -1,8 +1,9 @@
 # The Debian package, made by CPack from the install rules: cpack --preset package (or dev), or
 # cmake --workflow --preset deb. Its Depends are what dpkg-shlibdeps finds plus the CJK font.
-# The Windows build makes a portable zip instead.
+# The Windows build makes a portable zip and an installer instead.
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/PackageWindows.cmake)
+  include(${CMAKE_CURRENT_LIST_DIR}/InstallerWindows.cmake)
   return()
 endif()
 set(CPACK_GENERATOR DEB)

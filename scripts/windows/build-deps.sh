@@ -35,7 +35,10 @@ up_to_date() {
     return 0
   fi
   if [ -f "$stamp" ]; then
-    tail -n +2 "$stamp" | while IFS= read -r file; do rm -f "$file"; done
+    # Only files of this prefix: a deps folder copied from another tree lists that tree's files.
+    tail -n +2 "$stamp" | while IFS= read -r file; do
+      case $file in "$prefix"/*) rm -f "$file" ;; esac
+    done
   fi
   rm -f "$stamp"
   echo "$inputs" >"$deps/stamps/$name.inputs"

@@ -12,8 +12,9 @@ set -euo pipefail
 tessivane_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 export WINEPREFIX=${TESSIVANE_WINEPREFIX:-$tessivane_root/build/windows/wine}
 export WINEDEBUG=-all
-# No Mono or Gecko: nothing here needs them, and their install would ask through a dialog.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko: nothing here needs them, and their install would ask through a dialog. No menu
+# builder: the installer's shortcuts would otherwise become menu entries of this machine's desktop.
+export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
 # Debian's wine64 alone puts nothing on PATH; the wine package adds the usual names.
 WINE64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
