@@ -87,12 +87,14 @@ protected:
     std::uint64_t seed_ = 3;
 
 private:
-    // The report with its elapsed milliseconds left out.
+    // The report with its elapsed time left out, number and unit: a slow moment turns 毫秒 into 秒.
     static std::string WithoutElapsed(std::string report) {
         const std::size_t digits = report.find(' ');
-        const std::size_t end = report.find(' ', digits + 1);
-        return digits == std::string::npos || end == std::string::npos ? report
-                                                                       : report.erase(digits, end - digits);
+        const std::size_t unit = report.find(' ', digits + 1);
+        const std::size_t end = report.find(' ', unit + 1);
+        return digits == std::string::npos || unit == std::string::npos || end == std::string::npos
+                   ? report
+                   : report.erase(digits, end - digits);
     }
 
     RunTrace Trace(bool on, const std::filesystem::path& root, const MakeLayout& make, const Script& script) {
