@@ -11,21 +11,6 @@
 #include "window/Clock.h"
 
 namespace tessivane::app {
-namespace {
-
-// Runs ShutDown once at the orderly end, after the window has been destroyed.
-class ShutDownAtEnd {
-public:
-    explicit ShutDownAtEnd(window::AppObjects& objects) : objects_(objects) {}
-    ~ShutDownAtEnd() { ShutDown(objects_); }
-    ShutDownAtEnd(const ShutDownAtEnd&) = delete;
-    ShutDownAtEnd& operator=(const ShutDownAtEnd&) = delete;
-
-private:
-    window::AppObjects& objects_;
-};
-
-}  // namespace
 
 int StartUp(int argc, char** argv) {
     QApplication application(argc, argv);
@@ -35,7 +20,7 @@ int StartUp(int argc, char** argv) {
     // Without a settings folder of this user's own, the window starts from its designed values and
     // saves nothing.
     CreateAppObjects(objects, disk, settings::DefaultSettingsFolder(disk).value_or(std::filesystem::path()));
-    const ShutDownAtEnd shutDown(objects);
+    const window::ShutDownAtEnd shutDown(objects);
     QtDialogs dialogs;
     window::SteadyClock clock;
     MainWindow window(objects, dialogs, clock);

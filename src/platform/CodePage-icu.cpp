@@ -10,7 +10,6 @@
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
-#include <algorithm>
 #include <memory>
 
 namespace tessivane::platform {
@@ -131,11 +130,6 @@ std::u16string Composed(std::u16string_view text) {
     return out;
 }
 
-// ASCII is the same text in GBK and UTF-8, and most file names are ASCII.
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 }  // namespace
 
 std::u16string GbkToUtf16(std::string_view gbk) {
@@ -212,20 +206,6 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
                        static_cast<int32_t>(utf16.size()), 0xFFFD, nullptr, &error);
     out.resize(U_SUCCESS(error) ? static_cast<std::size_t>(length) : 0);
     return out;
-}
-
-std::string GbkToUtf8(std::string_view gbk) {
-    if (IsAscii(gbk)) {
-        return std::string(gbk);
-    }
-    return Utf16ToUtf8(GbkToUtf16(gbk));
-}
-
-std::string Utf8ToGbk(std::string_view utf8) {
-    if (IsAscii(utf8)) {
-        return std::string(utf8);
-    }
-    return Utf16ToGbk(Utf8ToUtf16(utf8));
 }
 
 }  // namespace tessivane::platform

@@ -119,10 +119,6 @@ std::u16string PairsAsOneCharacter(std::u16string_view text) {
     return out;
 }
 
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
 }  // namespace
 
 // Bytes that form no character become U+FFFD, a lead byte alone (the byte after it read again), as
@@ -180,20 +176,6 @@ std::u16string Utf8ToUtf16(std::string_view utf8) {
 
 std::string Utf16ToUtf8(std::u16string_view utf16) {
     return EncodeUtf8(utf16);
-}
-
-std::string GbkToUtf8(std::string_view gbk) {
-    if (IsAscii(gbk)) {
-        return std::string(gbk);
-    }
-    return Utf16ToUtf8(GbkToUtf16(gbk));
-}
-
-std::string Utf8ToGbk(std::string_view utf8) {
-    if (IsAscii(utf8)) {
-        return std::string(utf8);
-    }
-    return Utf16ToGbk(Utf8ToUtf16(utf8));
 }
 
 }  // namespace tessivane::platform

@@ -17,18 +17,6 @@
 namespace tessivane::win32app {
 namespace {
 
-// Runs ShutDown once at the orderly end, after the window has been destroyed.
-class ShutDownAtEnd {
-public:
-    explicit ShutDownAtEnd(window::AppObjects& objects) : objects_(objects) {}
-    ~ShutDownAtEnd() { ShutDown(objects_); }
-    ShutDownAtEnd(const ShutDownAtEnd&) = delete;
-    ShutDownAtEnd& operator=(const ShutDownAtEnd&) = delete;
-
-private:
-    window::AppObjects& objects_;
-};
-
 // The folder browser and the imaging component are COM objects of this thread.
 class ComApartment {
 public:
@@ -50,7 +38,7 @@ int StartUp(int show) {
     // Without a settings folder of this user's own, the window starts from its designed values and
     // saves nothing.
     CreateAppObjects(objects, disk, settings::DefaultSettingsFolder(disk).value_or(std::filesystem::path()));
-    const ShutDownAtEnd shutDown(objects);
+    const window::ShutDownAtEnd shutDown(objects);
     Win32Dialogs dialogs;
     window::SteadyClock clock;
     MainWindow window(objects, dialogs, clock);
