@@ -37,4 +37,4 @@ add_custom_target(installer
   BYPRODUCTS ${setup}
   COMMENT "Making tessivane-setup.exe"
   VERBATIM)
-add_dependencies(installer tessivane-cli tessivane-window)
+add_dependencies(installer tessivane-cli tessivane-win32)

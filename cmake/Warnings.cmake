@@ -1,12 +1,10 @@
-# Warning flags and sanitizers shared by every target of the project.
+# Warning flags and sanitizers shared by every target of the project; warnings become errors with
+# CMAKE_COMPILE_WARNING_AS_ERROR (the dev, asan and windows presets set it).
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
                     -Woverloaded-virtual -Wimplicit-fallthrough)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports std::string copies as overlapping at -O3 (bug 105329): a false alarm.
   add_compile_options(-Wno-restrict)
-endif()
-if(TESSIVANE_WERROR)
-  add_compile_options(-Werror)
 endif()
 if(TESSIVANE_SANITIZE)
   add_compile_options(-fsanitize=${TESSIVANE_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
@@ -21,6 +19,11 @@ function(tessivane_add_test name)
   if(NOT ARG_ENV)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()
-  # Listing the tests of a program run under Wine may take longer than the 5 s ctest gives.
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${ARG_ENV}")
+  if(CMAKE_CROSSCOMPILING)
+    # Under Wine every program start costs a process of its own: one test per program, not per case.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARG_ENV}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES ENVIRONMENT "${ARG_ENV}")
+  endif()
 endfunction()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs every Debian package Tessivane needs to build, test and run; does nothing when all are present.
+# --ccache also installs the compiler cache, which the build then uses (cmake/CompilerCache.cmake).
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   clang-format clang-tidy clang-tools clang valgrind time libclang-rt-14-dev xvfb xauth openbox xdotool
   dpkg-dev fakeroot file librsvg2-bin groff-base man-db lintian appstream desktop-file-utils
 )
+[ "${1:-}" = --ccache ] && packages+=(ccache)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -17,7 +17,16 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--stack,8388608")
 cmake_path(ABSOLUTE_PATH CMAKE_CURRENT_LIST_DIR NORMALIZE OUTPUT_VARIABLE _tessivane_source)
 cmake_path(GET _tessivane_source PARENT_PATH _tessivane_source)
 cmake_path(GET _tessivane_source PARENT_PATH _tessivane_source)
-set(TESSIVANE_WINDOWS_DEPS "${_tessivane_source}/build/windows/deps/prefix"
+# Where scripts/windows/build-deps.sh keeps them, outside the build tree, so that a clean build or
+# another clone reuses them.
+if(DEFINED ENV{TESSIVANE_WINDOWS_DEPS_DIR})
+  set(_tessivane_deps "$ENV{TESSIVANE_WINDOWS_DEPS_DIR}")
+elseif(DEFINED ENV{XDG_CACHE_HOME})
+  set(_tessivane_deps "$ENV{XDG_CACHE_HOME}/tessivane/windows-deps")
+else()
+  set(_tessivane_deps "$ENV{HOME}/.cache/tessivane/windows-deps")
+endif()
+set(TESSIVANE_WINDOWS_DEPS "${_tessivane_deps}/prefix"
     CACHE PATH "Prefix of the Windows builds of PCRE2, GoogleTest and CLI11")
 
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 "${TESSIVANE_WINDOWS_DEPS}")

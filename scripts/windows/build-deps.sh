@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Windows build's third-party libraries into build/windows/deps/prefix: PCRE2 (16-bit,
-# static, JIT) from Debian's source package, GoogleTest and GoogleMock from /usr/src/googletest
-# (C++20, static) and CLI11's headers; each is built again only when its inputs change.
+# Builds the Windows build's third-party libraries into a prefix outside the build tree, reused by
+# every clone and clean build of this user: PCRE2 (16-bit, static, JIT) from Debian's source
+# package, GoogleTest and GoogleMock from /usr/src/googletest (C++20, static) and CLI11's headers;
+# each is built again only when its inputs change. The folder is $TESSIVANE_WINDOWS_DEPS_DIR, else
+# ${XDG_CACHE_HOME:-~/.cache}/tessivane/windows-deps (cmake/toolchains/mingw-w64-x86_64.cmake
+# looks there too).
 #
 # Usage: scripts/windows/build-deps.sh [--check]   --check also runs PCRE2's own tests under Wine.
 # Needs the packages of scripts/install-windows-deps.sh; needs no root.
@@ -12,12 +15,15 @@ check=false
 [ "${1:-}" = --check ] && check=true
 
 root=$PWD
-deps=$root/build/windows/deps
+deps=${TESSIVANE_WINDOWS_DEPS_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/tessivane/windows-deps}
 prefix=$deps/prefix
 toolchain=$root/cmake/toolchains/mingw-w64-x86_64.cmake
 pcre2_version=10.42-1
 jobs=${TESSIVANE_JOBS:-2}
 mkdir -p "$deps/stamps" "$prefix/share/licenses"
+# Clones built side by side share the folder: one builds, the others wait and find it done.
+exec {lock}>"$deps/lock"
+flock "$lock"
 
 package_version() {
   dpkg-query -W -f='${Version}' "$1"
