@@ -23,6 +23,7 @@
 #include "engine/TitleRewrite.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
+#include "platform/FolderChain.h"
 #include "text/FolderPaths.h"
 #include "text/TextOperations.h"
 
@@ -125,7 +126,7 @@ private:
     // Made and opened once: every page goes into the folder as it was then, whatever becomes of
     // its path during the run. A folder that cannot be made or opened fails every page alike.
     void OpenOutputFolder() {
-        const text::FolderChain chain = text::CreateFolderChain(outputFolder_ / "", files_);
+        const platform::FolderChain chain = platform::CreateFolderChain(outputFolder_ / "", files_);
         std::error_code error;
         folder_ = files_.OpenFolder(outputFolder_, error);
         if (!folder_) {

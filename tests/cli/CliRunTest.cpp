@@ -1,7 +1,5 @@
 // The command line end to end, in-process, over a temporary folder of GBK articles.
 #include <gtest/gtest.h>
-
-#include <csignal>
 #ifdef _WIN32
 #include "fakes/Win32Child.h"
 #endif
@@ -15,12 +13,8 @@
 #include <sstream>
 #include <streambuf>
 
-#include "cli/CliRun.h"
-#include "fakes/FaultyDisk.h"
-#include "fakes/GbkLiterals.h"
-#include "fakes/TempFolder.h"
+#include "CliRunFixture.h"
 #include "platform/CodePage.h"
-#include "platform/StopSignals.h"
 #include "tessivane/Version.h"
 
 namespace tessivane::cli {
@@ -29,79 +23,10 @@ namespace fs = std::filesystem;
 
 using tessivane::testing::G;
 using tessivane::testing::P;
+using testing::Outcome;
+using testing::U8;
 
-// A path as UTF-8 text, the form of the command line's arguments and messages.
-std::string U8(const fs::path& path) {
-    return platform::PathToUtf8(path);
-}
-
-struct Outcome {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-class CliRunTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        fs::create_directories(root_ / "src");
-        fs::create_directories(root_ / "config");
-        Write("src/b.txt", G("乙篇\r\n第二篇的正文"));
-        Write("src/A.txt", G("甲篇\r\n第一篇的正文"));
-        Write("src/c.TXT", G("丙篇\r\n第三篇的正文"));
-        Write("src/skip.htm", "<title>x</title>");
-        fs::create_directories(root_ / "src" / "folder.txt");
-        // The window's saved settings: first-line titles, a template with every own slot.
-        Write("config/" + platform::GbkToUtf8(G("程序配置.ini")),
-              G("[基本配置]\r\n标题来源=2\r\n模板序号=1\r\n"));
-        Write("config/" + platform::GbkToUtf8(G("模板2")),
-              G("<title>#本篇标题#</title>#上一篇链接#|#下一篇链接#|#随机篇链接#|#导入的文件内容#"));
-        Write("config/" + platform::GbkToUtf8(G("模板3")), G("三号模板 #本篇标题#"));
-    }
-    void Write(const std::string& name, const std::string& bytes) {
-        tessivane::testing::WriteBytes(temp_ / name, bytes);
-    }
-
-    Outcome Run(std::vector<std::string> args) {
-        if (std::find(args.begin(), args.end(), "--config-dir") == args.end()) {
-            args.insert(args.begin(), {"--config-dir", U8(root_ / "config")});
-        }
-        args.insert(args.begin(), {"tessivane-cli", "-q"});
-        std::ostringstream out;
-        std::ostringstream err;
-        const int code = RunCli(args, {out, err, disk_, nullptr, false});
-        return {code, out.str(), err.str()};
-    }
-
-    std::map<std::string, std::string> Site(const fs::path& folder) {
-        std::map<std::string, std::string> pages;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            pages[U8(entry.path().filename())] = tessivane::testing::ReadBytes(entry.path());
-        }
-        return pages;
-    }
-
-    // With the stop already caught, the run stops before its first page.
-    void ExpectStoppedBefore(const platform::StopSignals& signals, int status) {
-        const fs::path site = root_ / P("site" + std::to_string(status));
-        std::ostringstream out;
-        std::ostringstream err;
-        const int code = RunCli({"tessivane-cli", "-q", "--config-dir", U8(root_ / "config"), "--output",
-                                 U8(site), Src("A.txt"), Src("b.txt")},
-                                {out, err, disk_, &signals, false});
-        EXPECT_EQ(code, status);
-        EXPECT_NE(out.str().find("已停止，处理了 0 篇，共 2 篇"), std::string::npos) << out.str();
-        EXPECT_NE(err.str().find("stopped after 0 of 2 articles"), std::string::npos) << err.str();
-        EXPECT_FALSE(fs::exists(site / "A.txt"));
-    }
-
-    /// A source's path as the command line takes it.
-    std::string Src(const std::string& name) { return U8(root_ / "src" / P(name)); }
-
-    tessivane::testing::TempFolder temp_;
-    const fs::path root_ = temp_.path();
-    fakes::FaultyDisk disk_;  // the real disk, unless a test puts a fault in the way
-};
+class CliRunTest : public testing::CliRunFixture {};
 
 TEST_F(CliRunTest, TitlesListsNameAndTitleInListOrderAndWritesNothing) {
     const Outcome run = Run({"--titles", Src("b.txt"), Src("A.txt")});
@@ -409,40 +334,6 @@ TEST_F(CliRunTest, SourcesThatMakeOnePageNameAreNamed) {
     EXPECT_EQ(tessivane::testing::ReadBytes(site / "A.htm").find("three") != std::string::npos, true);
 }
 
-// With the current folder gone, a relative path leads nowhere: one line, status 2.
-TEST_F(CliRunTest, RelativePathsWithTheCurrentFolderGoneAreRefused) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows removes no folder that is a process's current folder";
-#endif
-    const fs::path gone = root_ / "gone";
-    fs::create_directory(gone);
-    const fs::path before = fs::current_path();
-    fs::current_path(gone);
-    fs::remove(gone);
-    const Outcome output = Run({"--output", "site", Src("A.txt")});
-    const Outcome source = Run({"A.txt"});
-    fs::current_path(before);
-    for (const Outcome& run : {output, source}) {
-        EXPECT_EQ(run.exitCode, 2) << run.err;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-        EXPECT_NE(run.err.find("the current folder is gone"), std::string::npos) << run.err;
-    }
-}
-
-// Ctrl-C or a termination request stops the run as the window's stop does; the status tells which.
-TEST_F(CliRunTest, ASignalStopsTheRunAndSetsTheStatus) {
-#ifdef _WIN32
-    GTEST_SKIP() << "POSIX signals (CtrlCAndCtrlBreakStopTheRunAndSetTheStatus is the Windows counterpart)";
-#else
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-        SCOPED_TRACE(signal);
-        const platform::StopSignals signals;
-        std::raise(signal);
-        ExpectStoppedBefore(signals, 128 + signal);
-    }
-#endif
-}
-
 #ifdef _WIN32
 // Ctrl+C and Ctrl+Break stop the run as the window's stop does, ending with the statuses a POSIX
 // shell gives SIGINT and SIGQUIT. The keys reach only a console's processes: the test runs again
@@ -622,22 +513,6 @@ TEST_F(CliRunTest, AnOutputFolderHoldingTheSettingsInUseIsRefused) {
     EXPECT_NE(run.err.find("the output folder holds the settings in use"), std::string::npos) << run.err;
     EXPECT_EQ(tessivane::testing::ReadBytes(root_ / "config" / P(ini)), before);
     EXPECT_FALSE(fs::exists(root_ / "config" / P(template1)));
-}
-
-// An output path of 40,000 levels is refused at once, with its cause; nothing grows with its depth.
-TEST_F(CliRunTest, AVeryDeepOutputFolderFailsAtOnceWithItsCause) {
-#ifdef _WIN32
-    GTEST_SKIP()
-        << "Wine looks up every level of a path on each call: the 2,000 levels it creates take minutes";
-#endif
-    std::string deep = U8(root_ / "deep");
-    for (int level = 0; level < 40000; ++level) {
-        deep += "/a";
-    }
-    const Outcome run = Run({"--output", deep, Src("A.txt")});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find(": File name too long; no page could be written"), std::string::npos)
-        << run.err.substr(run.err.size() - std::min<std::size_t>(run.err.size(), 200));
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "RunFixture.h"
+#include "RunSafetyFixture.h"
 #include "fakes/FaultyDisk.h"
 #include "fakes/Processes.h"
 #include "platform/FileSystem.h"
@@ -28,9 +28,6 @@ namespace fs = std::filesystem;
 using testing::G;
 using testing::P;
 using testing::ReadBytes;
-
-constexpr const char* kNoSymbolicLinks =
-    "symbolic links need a privilege on Windows, and its C++ library makes none";
 
 // Every file under a folder, by its path relative to it.
 std::map<std::string, std::string> Files(const fs::path& folder) {
@@ -44,19 +41,7 @@ std::map<std::string, std::string> Files(const fs::path& folder) {
     return files;
 }
 
-class RunSafetyTest : public testing::RunFixture {
-protected:
-    void SetUp() override {
-        RunFixture::SetUp();
-        options_.templates[0] = G("<title>#本篇标题#</title>#导入的文件内容#");
-        options_.writeIndex = true;
-        options_.pageSize = "2";
-    }
-
-    ArticleList WriteArticles(const std::string& body) {
-        return {Source("a.txt", body + "a"), Source("b.txt", body + "b"), Source("c.txt", body + "c")};
-    }
-};
+class RunSafetyTest : public testing::RunSafetyFixture {};
 
 // A hard-linked snapshot of the site (cp -al) keeps the pages it was taken of.
 TEST_F(RunSafetyTest, PagesWrittenAgainLeaveTheOldPagesOtherNamesAlone) {
@@ -156,33 +141,6 @@ TEST_F(RunSafetyTest, PagesThatWouldReplaceASourceAreNotWritten) {
         EXPECT_EQ(ReadBytes(source), "source");
         EXPECT_EQ(ReadBytes(Out() / "a.txt"), "source");
     }
-}
-
-// The output folder is opened once: renamed mid-run and replaced by a link to the sources, it
-// still gets every page, and no source is written over.
-TEST_F(RunSafetyTest, AnOutputFolderSwappedMidRunKeepsItsPagesAndTheSourcesStay) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows renames no folder held open (LocalDiskWin32Test), and " << kNoSymbolicLinks;
-#else
-    options_.writeIndex = false;
-    ArticleList list;
-    for (int i = 1; i <= 40; ++i) {
-        list.push_back(temp_.Write("src/a" + std::to_string(i) + ".txt", "source " + std::to_string(i)));
-    }
-    const fs::path site = temp_ / "site";
-    host_.atEvent[20] = [&] {
-        fs::rename(site, temp_ / "site.old");
-        fs::create_directory_symlink(temp_ / "src", site);
-    };
-    const RunResult result = Run(list, 1, site);
-    EXPECT_EQ(result.failedPages, 0);
-    EXPECT_EQ(result.pagesWritten, 40);
-    for (int i = 1; i <= 40; ++i) {
-        const std::string name = "a" + std::to_string(i) + ".txt";
-        EXPECT_EQ(ReadBytes(temp_ / "src" / P(name)), "source " + std::to_string(i)) << name;
-        EXPECT_TRUE(fs::exists(temp_ / "site.old" / P(name))) << name;
-    }
-#endif
 }
 
 // Sources named like the settings file and a template, written into the settings folder: their
