@@ -79,7 +79,11 @@ MainWindow::MainWindow(window::AppObjects& objects, Win32Dialogs& dialogs, windo
     SetWindowSubclass(controls_.Handle(HeaderStrip()), ForwardToWindow, 0, reinterpret_cast<DWORD_PTR>(this));
     SetWindowSubclass(controls_.Handle(window::OptionControl(settings::OptionId::templateIndex)),
                       ForwardToWindow, 0, reinterpret_cast<DWORD_PTR>(this));
-    rules_.KeepDigitsOnly(controls_.Handle(window::OptionControl(settings::OptionId::pageSize)));
+    for (const window::ControlRow& row : window::Controls()) {
+        if (row.digitsOnly) {
+            rules_.KeepDigitsOnly(controls_.Handle(row));
+        }
+    }
     Layout(GetDpiForWindow(window_));
     keys_ = CreateWindowKeys();
     templates_ = std::make_unique<TemplateBoxes>(controls_);
