@@ -167,11 +167,12 @@ int Run(const std::vector<std::string>& argv, const CliWorld& world) {
         return kExitUsage;
     }
     engine::FixedOptions source(options);
-    TerminalHost host(err, !args.quiet && world.errIsTerminal, args.open, world.signals);
+    TerminalHost host(err, !args.quiet && world.errIsTerminal, args.open, world.signals, world.clock);
     engine::RunContext context{.options = source,
                                .host = host,
                                .regex = regex,
                                .files = world.files,
+                               .clock = world.clock,
                                .seed = args.seed,
                                .settingsFiles = settings::SettingsFilesIn(loaded->folder)};
     if (args.titles) {

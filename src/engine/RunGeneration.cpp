@@ -81,7 +81,8 @@ public:
           listWrittenPages_(context.listWrittenPages),
           background_(context.writePagesInBackground && context.cacheArticles),
           settingsFiles_(context.settingsFiles),
-          outputFolder_(OutputFolderFor(articles, context)) {
+          outputFolder_(OutputFolderFor(articles, context)),
+          picker_(context.clock) {
         if (context.seed) {
             picker_.UseFixedSeed(*context.seed);
         }
@@ -110,7 +111,7 @@ public:
 private:
     void Start() {
         OpenOutputFolder();
-        startTick_ = platform::TickMilliseconds();
+        startTick_ = platform::TickMilliseconds(context_.clock);
         // Template, draw count, pattern and page size hold for the whole run; edits reach the next run.
         templateText_ = options_.templateText();
         drawsPerArticle_ = CountRandomDraws(templateText_, pump_);
@@ -183,7 +184,8 @@ private:
         // The report's failure line counts every page.
         CollectWrittenPages();
         host_.EndProgress();
-        const auto elapsed = static_cast<std::int64_t>(platform::TickMilliseconds() - startTick_);
+        const auto elapsed =
+            static_cast<std::int64_t>(platform::TickMilliseconds(context_.clock) - startTick_);
         result_.articlesDone = static_cast<int>(pageNames_.size());
         ReportParts report{
             .elapsed = FormatElapsed(elapsed),

@@ -13,6 +13,7 @@
 #include "engine/PageCollisions.h"
 #include "engine/RunFailures.h"
 #include "engine/RunHost.h"
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 
 namespace tessivane::pattern {
@@ -31,6 +32,7 @@ struct RunContext {
     RunHost& host;
     pattern::RegexObject& regex;
     platform::FileSystem& files;
+    platform::Clock& clock;                  // times the run, and seeds the draws without a fixed seed
     std::optional<std::uint64_t> seed = {};  // fixed seed for repeatable draws
     std::optional<std::filesystem::path> outputFolder =
         {};  // instead of 模板生成目录 beside the first source

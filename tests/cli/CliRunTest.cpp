@@ -69,7 +69,7 @@ protected:
         args.insert(args.begin(), {"tessivane-cli", "-q"});
         std::ostringstream out;
         std::ostringstream err;
-        const int code = RunCli(args, {out, err, disk_, nullptr, false});
+        const int code = RunCli(args, {out, err, disk_, clock_, nullptr, false});
         return {code, out.str(), err.str()};
     }
 
@@ -88,7 +88,7 @@ protected:
         std::ostringstream err;
         const int code = RunCli({"tessivane-cli", "-q", "--config-dir", U8(root_ / "config"), "--output",
                                  U8(site), Src("A.txt"), Src("b.txt")},
-                                {out, err, disk_, &signals, false});
+                                {out, err, disk_, clock_, &signals, false});
         EXPECT_EQ(code, status);
         EXPECT_NE(out.str().find("已停止，处理了 0 篇，共 2 篇"), std::string::npos) << out.str();
         EXPECT_NE(err.str().find("stopped after 0 of 2 articles"), std::string::npos) << err.str();
@@ -101,6 +101,7 @@ protected:
     tessivane::testing::TempFolder temp_;
     const fs::path root_ = temp_.path();
     fakes::FaultyDisk disk_;  // the real disk, unless a test puts a fault in the way
+    platform::SteadyClock clock_;
 };
 
 TEST_F(CliRunTest, TitlesListsNameAndTitleInListOrderAndWritesNothing) {
@@ -581,7 +582,7 @@ TEST_F(CliRunTest, OutputThatCannotBeWrittenIsNamedAndFailsTheStatus) {
         FailingBuffer buffer;
         std::ostream out(&buffer);
         std::ostringstream err;
-        const CliWorld world{out, err, disk_, nullptr, false, [&c] { return c.cause; }};
+        const CliWorld world{out, err, disk_, clock_, nullptr, false, [&c] { return c.cause; }};
         for (const bool titles : {true, false}) {
             std::vector<std::string> args = {"tessivane-cli",      "-q",       "--config-dir",
                                              U8(root_ / "config"), "--output", U8(root_ / "site"),

@@ -21,6 +21,7 @@
 #include "cli/CliRun.h"
 #include "fakes/GbkLiterals.h"
 #include "fakes/TempFolder.h"
+#include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/LocalDisk.h"
 
@@ -154,7 +155,8 @@ protected:
         std::ostringstream out;
         std::ostringstream err;
         platform::LocalDisk disk;
-        const int code = RunCli(args, {out, err, disk, nullptr, false});
+        platform::SteadyClock clock;
+        const int code = RunCli(args, {out, err, disk, clock, nullptr, false});
         const auto changed = Differences(before, Snapshot(root_, output));
         EXPECT_TRUE(changed.empty()) << "changed outside the output folder: " << changed.front();
         return {code, out.str(), err.str()};
@@ -463,10 +465,11 @@ TEST_F(HostileInputTest, AnArticleTooLargeForTheMemoryLeftFailsAloneWithItsCause
         std::ostringstream out;
         std::ostringstream err;
         platform::LocalDisk disk;
+        platform::SteadyClock clock;
         const int code = RunCli(
             {"tessivane-cli", "-q", "--config-dir", U8(root_ / "config"), "--output", U8(site_), "--template",
              "2", "--set", "生成文章系统首页：=真", Src("a.txt"), Src("big.txt"), Src("c.txt")},
-            {out, err, disk, nullptr, false});
+            {out, err, disk, clock, nullptr, false});
         tessivane::testing::WriteBytes(errors, err.str());
         ::_exit(code);
     }

@@ -138,7 +138,8 @@ TEST_F(RunIndexTest, WrittenPagesAreTheIndexPagesThenThePagesThatWereWritten) {
     std::filesystem::create_directories(Out() / "a2.txt");  // in the way of the second page
     host_.onEveryEvent = [&] { host_.stopRequested = host_.articlesDone.size() == 3; };
     FixedOptions fixed(options_);
-    RunContext context{.options = fixed, .host = host_, .regex = regex_, .files = disk_, .seed = 1};
+    RunContext context{
+        .options = fixed, .host = host_, .regex = regex_, .files = disk_, .clock = clock_, .seed = 1};
     context.listWrittenPages = true;
     const RunResult result = RunGeneration(Sources(6), context);
     EXPECT_EQ(result.writtenPages,

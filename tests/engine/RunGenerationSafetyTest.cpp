@@ -200,6 +200,7 @@ TEST_F(RunSafetyTest, NoPageTakesThePlaceOfTheSettingsInUse) {
                        .host = host_,
                        .regex = regex_,
                        .files = disk_,
+                       .clock = clock_,
                        .seed = 1,
                        .outputFolder = settings,
                        .settingsFiles = {settings / P("程序配置.ini"), settings / P("模板1")}};

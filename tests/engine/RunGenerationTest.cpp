@@ -2,6 +2,7 @@
 #include "engine/RunGeneration.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "RunFixture.h"
 #include "fakes/RecordingOptions.h"
@@ -181,6 +182,7 @@ TEST_F(RunGenerationTest, HandsOverEventsAtEveryStepOfAnArticle) {
 TEST_F(RunGenerationTest, ShowsProgressThenSetsTheTitleBackAndReports) {
     options_.templates[0] = "x";
     host_.answers = {ReportAnswer::No};
+    host_.atEvent[1] = [this] { clock_.now += std::chrono::seconds(90); };  // the run's own clock
     Run({Source("a.txt"), Source("中文.txt")});
     const std::vector<std::string> titles = {G("已处理 1 个文件，当前：a"), G("已处理 2 个文件，当前：中文"),
                                              fakes::ScriptedHost::kProgressEnded};
@@ -190,12 +192,10 @@ TEST_F(RunGenerationTest, ShowsProgressThenSetsTheTitleBackAndReports) {
     const std::string folderText = platform::PathToGbk(Out()) + std::string(text::PathSeparator());
     ASSERT_EQ(host_.reports.size(), 1U);
     const std::string& report = host_.reports[0];
-    const std::string tail =
-        G(" 处理完毕，已保存在这个目录：") + folderText +
-        G("\r\n\r\n点击【是】将打开这个目录，点击【否】将复制目录地址，点击【取消】什么事也不发生");
-    EXPECT_EQ(report.rfind(G("耗时 "), 0), 0U);
-    ASSERT_GE(report.size(), tail.size());
-    EXPECT_EQ(report.substr(report.size() - tail.size()), tail);
+    EXPECT_EQ(
+        report,
+        G("耗时 1.5 分 处理完毕，已保存在这个目录：") + folderText +
+            G("\r\n\r\n点击【是】将打开这个目录，点击【否】将复制目录地址，点击【取消】什么事也不发生"));
     EXPECT_EQ(host_.clipboard, std::vector<std::string>{folderText});
     EXPECT_TRUE(host_.openedFolders.empty());
 }
@@ -240,7 +240,7 @@ TEST_F(RunGenerationTest, StopRequestEndsTheLoopButFinishesTheRun) {
 
 TEST_F(RunGenerationTest, OutputFolderLiesBesideTheFirstSource) {
     FixedOptions fixed(options_);
-    RunContext context{.options = fixed, .host = host_, .regex = regex_, .files = disk_};
+    RunContext context{.options = fixed, .host = host_, .regex = regex_, .files = disk_, .clock = clock_};
     EXPECT_EQ(OutputFolderFor({"/x/y/a.txt", "/z/b.txt"}, context), testing::P("/x/y/模板生成目录"));
     EXPECT_EQ(OutputFolderFor({"a.txt"}, context), testing::P("模板生成目录"));  // never the root
     context.outputFolder = "/elsewhere";

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "fakes/FakeClock.h"
 #include "window/Clock.h"
 #include "window/ControlTable.h"
 #include "window/Dialogs.h"
@@ -139,13 +140,6 @@ public:
     int foldersAsked = 0;
 };
 
-/// Stands still unless moved, or moves by `step` at every reading.
-class FakeClock final : public Clock {
-public:
-    std::chrono::nanoseconds Now() override { return now += step; }
-
-    std::chrono::nanoseconds now{};
-    std::chrono::nanoseconds step{};
-};
+using FakeClock = fakes::FakeClock;
 
 }  // namespace tessivane::window::testing
