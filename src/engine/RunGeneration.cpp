@@ -184,19 +184,10 @@ private:
         // The report's failure line counts every page.
         CollectWrittenPages();
         host_.EndProgress();
-        const auto elapsed =
-            static_cast<std::int64_t>(platform::TickMilliseconds(context_.clock) - startTick_);
+        const std::string elapsed =
+            FormatElapsed(static_cast<std::int64_t>(platform::TickMilliseconds(context_.clock) - startTick_));
         result_.articlesDone = static_cast<int>(pageNames_.size());
-        ReportParts report{
-            .elapsed = FormatElapsed(elapsed),
-            .folderText = platform::PathToGbk(outputFolder_) + std::string(text::PathSeparator()),
-            .failedArticlePages = failedArticlePages_,
-            .failedIndexPages = index_->PagesFailed(),
-            .stopped = result_.stopped,
-            .articlesDone = result_.articlesDone,
-            .articleCount = count_,
-        };
-        ShowReport(host_, report, outputFolder_);
+        ShowReport(host_, Report(elapsed), outputFolder_);
         index_->Finish(options_.writeIndex(), result_.articlesDone);
         result_.collisions = FindCollisions(pageNames_);
         if (listWrittenPages_) {
@@ -207,11 +198,23 @@ private:
                 result_.rewriteLimitHits.push_back(i);
             }
         }
-        CollectIndexTally();
-        // Closing the last index page may have failed after the report was shown.
-        report.failedArticlePages = result_.failedArticlePages;
-        report.failedIndexPages = result_.failedIndexPages;
-        result_.report = std::move(report);
+        result_.indexPagesWritten = index_->PagesWritten();
+        result_.indexPageFailures = index_->Failures();
+        result_.report = Report(elapsed);
+    }
+
+    // The report as the pages stand: the failures counted are those of the article pages and of
+    // the index pages so far.
+    ReportParts Report(const std::string& elapsed) const {
+        return {
+            .elapsed = elapsed,
+            .folderText = platform::PathToGbk(outputFolder_) + std::string(text::PathSeparator()),
+            .failedArticlePages = static_cast<int>(result_.articlePageFailures.size()),
+            .failedIndexPages = static_cast<int>(index_->Failures().size()),
+            .stopped = result_.stopped,
+            .articlesDone = result_.articlesDone,
+            .articleCount = count_,
+        };
     }
 
     // Every read of an article, for its own page, a neighbour or a draw, gives the same page name.
@@ -309,20 +312,9 @@ private:
         failedWithoutFolder_.clear();
         pageWritten_.insert(pageWritten_.end(), tally.outcomes.begin(), tally.outcomes.end());
         result_.pagesWritten += tally.written;
-        failedArticlePages_ += static_cast<int>(tally.failures.size());
         for (PageFailure& failure : tally.failures) {
-            result_.failures.push_back(std::move(failure));
+            result_.articlePageFailures.push_back(std::move(failure));
         }
-    }
-
-    void CollectIndexTally() {
-        result_.indexPagesWritten = index_->PagesWritten();
-        for (const PageFailure& failure : index_->Failures()) {
-            result_.failures.push_back(failure);
-        }
-        result_.failedArticlePages = failedArticlePages_;
-        result_.failedIndexPages = index_->PagesFailed();
-        result_.failedPages = failedArticlePages_ + index_->PagesFailed();
     }
 
     // Index pages are written only when index pages were on; they come first. A name written twice
@@ -380,7 +372,6 @@ private:
     std::vector<std::string> pageNames_;  // of the articles done, in list order
     std::vector<bool> pageWritten_;       // of the same articles: whether the page was written
     std::vector<bool> rewriteLimitHit_;
-    int failedArticlePages_ = 0;
     int indexPages_ = 0;
 };
 

@@ -70,10 +70,10 @@ struct RunResult {
     int articlesDone = 0;  // articles whose page was made, written or not
     int pagesWritten = 0;
     int indexPagesWritten = 0;
-    int failedArticlePages = 0;
-    int failedIndexPages = 0;
-    int failedPages = 0;                // article and index pages that could not be written
-    std::vector<PageFailure> failures;  // every one of them: article pages in order, then index pages
+    /// The pages that could not be written, with their causes: the article pages in page order,
+    /// and the index pages in theirs. Every count of failed pages is taken from these.
+    std::vector<PageFailure> articlePageFailures;
+    std::vector<PageFailure> indexPageFailures;
     /// Sources that could not be read, in list order: their pages have an empty body.
     std::vector<SourceFailure> unreadableSources;
     /// Places of articles whose title's regular expression gave up at a limit: their titles
@@ -85,9 +85,11 @@ struct RunResult {
     /// each name once, at the place of the article whose page it holds in the end.
     std::vector<WrittenPage> writtenPages;
     bool stopped = false;
-    /// The report as it stands once the last index page is closed: the one the host was asked
-    /// with, its failure counts brought up to date.
+    /// The report as it stands once the last index page is closed: the host was asked before,
+    /// when closing it could not yet have failed.
     ReportParts report;
+
+    std::size_t FailedPages() const { return articlePageFailures.size() + indexPageFailures.size(); }
 };
 
 /// Runs to completion (or to a stop request) and returns what was written. An article whose

@@ -23,7 +23,7 @@ TEST_F(RunGenerationTest, NeighbourSlotsOfFirstMiddleAndLastArticle) {
     EXPECT_EQ(Page("b.txt"), "a|a.txt|b|b.txt|c|c.txt");
     EXPECT_EQ(Page("c.txt"), G("b|b.txt|c|c.txt|没有下一篇了|#"));
     EXPECT_EQ(result.pagesWritten, 3);
-    EXPECT_EQ(result.failedPages, 0);
+    EXPECT_EQ(result.FailedPages(), 0U);
     EXPECT_EQ(result.outputFolder, Out());
 }
 
@@ -212,12 +212,13 @@ TEST_F(RunGenerationTest, PagesThatCannotBeWrittenAreCountedAndReported) {
     const auto blocker = Source("blocker.txt");
     const RunResult result = Run({Source("a.txt"), Source("b.txt")}, 1, blocker / "out");
     EXPECT_EQ(result.pagesWritten, 0);
-    EXPECT_EQ(result.failedPages, 3);
+    EXPECT_EQ(result.FailedPages(), 3U);
     EXPECT_EQ(result.folderError, std::errc::not_a_directory);
     EXPECT_EQ(result.uncreatedFolder, blocker / "out");
     const std::error_code notAFolder = std::make_error_code(std::errc::not_a_directory);
-    EXPECT_EQ(result.failures, (std::vector<PageFailure>{
-                                   {"a.txt", notAFolder}, {"b.txt", notAFolder}, {"index.htm", notAFolder}}));
+    EXPECT_EQ(result.articlePageFailures,
+              (std::vector<PageFailure>{{"a.txt", notAFolder}, {"b.txt", notAFolder}}));
+    EXPECT_EQ(result.indexPageFailures, (std::vector<PageFailure>{{"index.htm", notAFolder}}));
     ASSERT_EQ(host_.reports.size(), 1U);
     EXPECT_NE(host_.reports[0].find(G("\r\n未能写入的页面：文章页 2 个，索引页 1 个\r\n\r\n")),
               std::string::npos);

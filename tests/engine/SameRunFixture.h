@@ -25,8 +25,8 @@ struct RunTrace {
     std::map<std::string, std::string> files;  // path under the root -> bytes, "<folder>" for a folder
     int pagesWritten = 0;
     int indexPagesWritten = 0;
-    int failedPages = 0;
-    std::vector<PageFailure> failures;
+    std::vector<PageFailure> articlePageFailures;
+    std::vector<PageFailure> indexPageFailures;
     std::vector<std::string> reports;
     std::vector<std::string> optionReads;
     std::vector<std::string> windowTitles;
@@ -74,8 +74,8 @@ protected:
         EXPECT_EQ(on.files, off.files);
         EXPECT_EQ(on.pagesWritten, off.pagesWritten);
         EXPECT_EQ(on.indexPagesWritten, off.indexPagesWritten);
-        EXPECT_EQ(on.failedPages, off.failedPages);
-        EXPECT_EQ(on.failures, off.failures);
+        EXPECT_EQ(on.articlePageFailures, off.articlePageFailures);
+        EXPECT_EQ(on.indexPageFailures, off.indexPageFailures);
         EXPECT_EQ(on.reports, off.reports);
         EXPECT_EQ(on.optionReads, off.optionReads);
         EXPECT_EQ(on.windowTitles, off.windowTitles);
@@ -112,8 +112,8 @@ private:
         RunTrace trace{.files = {},
                        .pagesWritten = result.pagesWritten,
                        .indexPagesWritten = result.indexPagesWritten,
-                       .failedPages = result.failedPages,
-                       .failures = result.failures,
+                       .articlePageFailures = result.articlePageFailures,
+                       .indexPageFailures = result.indexPageFailures,
                        .reports = host.reports,
                        .optionReads = recording.reads,
                        .windowTitles = host.titles,
