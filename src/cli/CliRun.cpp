@@ -126,8 +126,6 @@ int Generate(const engine::ArticleList& list, const CliArguments& args, engine::
             return kExitUsage;
         }
     }
-    // Nothing looks at the folder until the run ends: write pages while the next ones are read.
-    context.writePagesInBackground = true;
     context.listWrittenPages = args.sitemap.has_value();
     if (!CheckOutputFolder(list, context, err)) {
         return kExitUsage;

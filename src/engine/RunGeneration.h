@@ -44,10 +44,10 @@ struct RunContext {
     // On: the result lists the pages written, for a sitemap.
     bool listWrittenPages = false;
     // On (with the cache): article pages are written in order by a second thread while the run
-    // reads and fills the next ones; the run waits for them before it reads a source they may
-    // overwrite, after a page named like an index page, and before the report. The site and the
-    // result are the same; only a caller that looks at the folder between two steps can tell.
-    bool writePagesInBackground = false;
+    // reads and fills the next ones; the run waits for them after a page named like an index
+    // page and before the report. The site and the result are the same; only a caller that looks
+    // at the folder between two steps can tell, and neither front end does.
+    bool writePagesInBackground = true;
 };
 
 /// A page a run wrote: an index page, or the page of the article at a place (from 0) of the list.

@@ -109,7 +109,6 @@ void WindowModel::RunGeneration(const engine::ArticleList& list) {
                                .regex = *objects_.regex,
                                .files = *objects_.files,
                                .clock = clock_};
-    context.writePagesInBackground = true;
     engine::RunGeneration(list, context);
 }
 
