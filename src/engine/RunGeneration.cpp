@@ -82,17 +82,15 @@ public:
           background_(context.writePagesInBackground && context.cacheArticles),
           settingsFiles_(context.settingsFiles),
           outputFolder_(OutputFolderFor(articles, context)),
-          picker_(context.clock) {
+          picker_(context.clock),
+          memo_(context.cacheArticles ? ArticleMemo(articles.size()) : ArticleMemo::KeepingNothing()) {
         if (context.seed) {
             picker_.UseFixedSeed(*context.seed);
         }
         result_.outputFolder = outputFolder_;
         pageNames_.reserve(articles.size());
         rewriteLimitHit_.resize(articles.size());
-        if (context.cacheArticles) {
-            memo_.emplace(articles.size());
-        }
-        reader_.emplace(files_, options_, regex_, pump_, memo_ ? &*memo_ : nullptr);
+        reader_.emplace(files_, options_, regex_, pump_, memo_);
     }
 
     RunResult Execute() {
@@ -219,16 +217,13 @@ private:
 
     // Every read of an article, for its own page, a neighbour or a draw, gives the same page name.
     void PrefetchKnown(const std::vector<int>& articles) {
-        if (!memo_) {
-            return;
-        }
         std::vector<std::size_t> indices;
         for (const int article : articles) {
             if (article >= 1) {
                 indices.push_back(static_cast<std::size_t>(article) - 1);
             }
         }
-        memo_->Prefetch(indices);
+        memo_.Prefetch(indices);
     }
 
     ArticleInfo Read(int article, Need need) {
@@ -365,7 +360,7 @@ private:
     std::string templateText_;
     int drawsPerArticle_ = 0;
     NoRepeatPicker picker_;
-    std::optional<ArticleMemo> memo_;
+    ArticleMemo memo_;
     std::optional<ArticleReader> reader_;
     std::optional<IndexPages> index_;
     int reservedIndexPages_ = 0;
@@ -386,9 +381,10 @@ RunResult RunGeneration(const ArticleList& articles, RunContext& context) {
 
 TitleListing ListPageTitles(const ArticleList& articles, RunContext& context) {
     const NamingStart naming = StartNaming(context, static_cast<int>(articles.size()));
+    ArticleMemo none = ArticleMemo::KeepingNothing();
     ArticleReader reader(
         context.files, context.options, context.regex, [&context] { context.host.HandlePendingEvents(); },
-        nullptr);
+        none);
     TitleListing listing;
     std::vector<std::string> names;
     for (std::size_t i = 0; i < articles.size(); ++i) {
