@@ -19,7 +19,6 @@
 #include "engine/Placeholders.h"
 #include "engine/RandomLinks.h"
 #include "engine/RunReport.h"
-#include "engine/SourceSafety.h"
 #include "engine/TitleRewrite.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -114,32 +113,29 @@ private:
         templateText_ = options_.templateText();
         drawsPerArticle_ = CountRandomDraws(templateText_, pump_);
         const NamingStart naming = StartNaming(context_, count_);
-        index_.emplace(folder_.get(), result_.folderError, templateText_, count_, naming.pageSize,
-                       keptNames_);
+        index_.emplace(output_.folder.get(), result_.folderError, templateText_, count_, naming.pageSize,
+                       output_.keptNames);
         index_->Start(naming.writeIndex);
         reservedIndexPages_ = naming.reservedIndexPages;
         indexPages_ = IndexPageCount(count_, naming.pageSize);
     }
 
-    // Made and opened once: every page goes into the folder as it was then, whatever becomes of
-    // its path during the run. A folder that cannot be made or opened fails every page alike.
+    // Made and opened once, by the check before the run or else here: every page goes into the
+    // folder as it was then. A folder that cannot be made or opened fails every page alike.
     void OpenOutputFolder() {
-        const text::FolderChain chain = text::CreateFolderChain(outputFolder_ / "", files_);
-        std::error_code error;
-        folder_ = files_.OpenFolder(outputFolder_, error);
-        if (!folder_) {
-            // The level that could not be made says more than the folder that is then missing.
-            result_.uncreatedFolder = chain.error ? chain.failedLevel : outputFolder_;
-            result_.folderError = chain.error ? chain.error : error;
+        output_ = context_.output ? std::move(*context_.output)
+                                  : MakeOutputFolder(outputFolder_, files_, articles_, settingsFiles_);
+        context_.output.reset();
+        if (!output_.folder) {
+            result_.uncreatedFolder = output_.uncreatedLevel;
+            result_.folderError = output_.error;
             return;
         }
-        result_.folder = folder_;
-        // A new or empty folder holds nothing to keep: no look at each source for it.
-        if (!folder_->Empty()) {
-            folder_->RemoveStaleTemporaries();
-            keptNames_ = NamesHoldingKeptFiles(files_, *folder_, articles_, settingsFiles_);
+        result_.folder = output_.folder;
+        if (output_.heldEntries) {
+            output_.folder->RemoveStaleTemporaries();
         }
-        writer_.emplace(*folder_, background_);
+        writer_.emplace(*output_.folder, background_);
     }
 
     void ProcessArticle(int article) {
@@ -273,12 +269,12 @@ private:
     // A name that would lead out of the output folder, or onto a file to keep, is never written.
     void WritePage(const std::string& fileName, std::string page) {
         std::filesystem::path entry = platform::GbkToPath(fileName);
-        const auto kept = keptNames_.find(entry);
+        const auto kept = output_.keptNames.find(entry);
         if (!writer_) {
             FailPage(fileName, result_.folderError);
         } else if (!platform::IsEntryName(entry)) {
             FailPage(fileName, PageRefusal::LeadsOutOfFolder);
-        } else if (kept != keptNames_.end()) {
+        } else if (kept != output_.keptNames.end()) {
             FailPage(fileName, kept->second);
         } else {
             writer_->Write(std::move(entry), std::move(page), fileName);
@@ -351,8 +347,7 @@ private:
     const bool background_;
     const std::vector<std::filesystem::path>& settingsFiles_;
     const std::filesystem::path outputFolder_;
-    std::shared_ptr<platform::Folder> folder_;
-    KeptNames keptNames_;               // names of the output folder to keep
+    OutputFolder output_;
     std::optional<PageWriter> writer_;  // none without a folder
     std::vector<PageFailure> failedWithoutFolder_;
     RunResult result_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/OptionsSource.h"
+#include "engine/OutputFolder.h"
 #include "engine/PageCollisions.h"
 #include "engine/RunFailures.h"
 #include "engine/RunHost.h"
@@ -48,6 +49,9 @@ struct RunContext {
     // page and before the report. The site and the result are the same; only a caller that looks
     // at the folder between two steps can tell, and neither front end does.
     bool writePagesInBackground = true;
+    // The output folder as CheckRun made and opened it for this list, which the run takes instead
+    // of making and opening it again; none: the run makes and opens it.
+    std::optional<OutputFolder> output = {};
 };
 
 /// A page a run wrote: an index page, or the page of the article at a place (from 0) of the list.

@@ -517,6 +517,9 @@ TEST_F(CliRunTest, SitemapListsThePagesWrittenWithTheirSourcesDays) {
         "%E4%B8%AD%E6%96%87.htm</loc><lastmod>2024-02-29</lastmod></url>\n"
         "</urlset>\n";
     EXPECT_EQ(tessivane::testing::ReadBytes(site / "sitemap.xml"), expected);
+    // Opened once, before the run: the pages and the sitemap go into the folder as opened then.
+    const std::vector<fs::path> opened = disk_.FoldersOpened();
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), site), 1);
     ASSERT_EQ(Run(args).exitCode, 0);
     EXPECT_EQ(tessivane::testing::ReadBytes(site / "sitemap.xml"), expected);
 }
