@@ -17,9 +17,12 @@ void NameFailedPages(const engine::RunResult& result, std::ostream& err) {
         err << ": " << result.folderError.message() << "; no page could be written\n";
         return;
     }
-    for (const engine::PageFailure& failure : result.failures) {
-        err << "tessivane-cli: cannot write the page " << OneLine(platform::GbkToUtf8(failure.name)) << ": "
-            << failure.cause.message() << "\n";
+    for (const std::vector<engine::PageFailure>* failures :
+         {&result.articlePageFailures, &result.indexPageFailures}) {
+        for (const engine::PageFailure& failure : *failures) {
+            err << "tessivane-cli: cannot write the page " << OneLine(platform::GbkToUtf8(failure.name))
+                << ": " << failure.cause.message() << "\n";
+        }
     }
 }
 
@@ -56,7 +59,7 @@ int ReportOutcome(const engine::RunResult& result, const engine::ArticleList& li
     if (result.stopped && stopSignal != 0) {
         return kExitSignalBase + stopSignal;
     }
-    return result.failedPages > 0 || !result.unreadableSources.empty() ? kExitWriteFailed : kExitDone;
+    return result.FailedPages() > 0 || !result.unreadableSources.empty() ? kExitWriteFailed : kExitDone;
 }
 
 std::string ReportForTerminal(const engine::ReportParts& report, std::size_t unreadableSources) {

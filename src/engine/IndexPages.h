@@ -52,7 +52,6 @@ public:
     void Finish(bool writeIndex, int articlesDone);
 
     int PagesWritten() const { return pagesWritten_; }
-    int PagesFailed() const { return static_cast<int>(failures_.size()); }
     /// The index pages that could not be written, in order, with their causes.
     const std::vector<PageFailure>& Failures() const { return failures_; }
     /// GBK names of the index pages written, in order.

@@ -128,9 +128,11 @@ void WindowModel::Import(Command command) {
 void WindowModel::RunGeneration(const engine::ArticleList& list) {
     ViewOptions options(view_, templates_);
     WindowRunHost host(view_, dialogs_, clock_, objects_.stopRequested, closePending_);
-    engine::RunContext context{
-        .options = options, .host = host, .regex = *objects_.regex, .files = *objects_.files};
-    context.writePagesInBackground = true;
+    engine::RunContext context{.options = options,
+                               .host = host,
+                               .regex = *objects_.regex,
+                               .files = *objects_.files,
+                               .clock = clock_};
     engine::RunGeneration(list, context);
 }
 

@@ -50,7 +50,7 @@ protected:
         args.insert(args.begin(), {"tessivane-cli", "-q"});
         std::ostringstream out;
         std::ostringstream err;
-        const int code = RunCli(args, {out, err, disk_, nullptr, false});
+        const int code = RunCli(args, {out, err, disk_, clock_, nullptr, false});
         return {code, out.str(), err.str()};
     }
 
@@ -69,7 +69,7 @@ protected:
         std::ostringstream err;
         const int code = RunCli({"tessivane-cli", "-q", "--config-dir", U8(root_ / "config"), "--output",
                                  U8(site), Src("A.txt"), Src("b.txt")},
-                                {out, err, disk_, &signals, false});
+                                {out, err, disk_, clock_, &signals, false});
         EXPECT_EQ(code, status);
         EXPECT_NE(out.str().find("已停止，处理了 0 篇，共 2 篇"), std::string::npos) << out.str();
         EXPECT_NE(err.str().find("stopped after 0 of 2 articles"), std::string::npos) << err.str();
@@ -82,6 +82,7 @@ protected:
     tessivane::testing::TempFolder temp_;
     const std::filesystem::path root_ = temp_.path();
     fakes::FaultyDisk disk_;  // the real disk, unless a test puts a fault in the way
+    platform::SteadyClock clock_;
 };
 
 }  // namespace tessivane::cli::testing

@@ -407,6 +407,9 @@ TEST_F(CliRunTest, SitemapListsThePagesWrittenWithTheirSourcesDays) {
         "%E4%B8%AD%E6%96%87.htm</loc><lastmod>2024-02-29</lastmod></url>\n"
         "</urlset>\n";
     EXPECT_EQ(tessivane::testing::ReadBytes(site / "sitemap.xml"), expected);
+    // Opened once, before the run: the pages and the sitemap go into the folder as opened then.
+    const std::vector<fs::path> opened = disk_.FoldersOpened();
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), site), 1);
     ASSERT_EQ(Run(args).exitCode, 0);
     EXPECT_EQ(tessivane::testing::ReadBytes(site / "sitemap.xml"), expected);
 }
@@ -472,7 +475,7 @@ TEST_F(CliRunTest, OutputThatCannotBeWrittenIsNamedAndFailsTheStatus) {
         FailingBuffer buffer;
         std::ostream out(&buffer);
         std::ostringstream err;
-        const CliWorld world{out, err, disk_, nullptr, false, [&c] { return c.cause; }};
+        const CliWorld world{out, err, disk_, clock_, nullptr, false, [&c] { return c.cause; }};
         for (const bool titles : {true, false}) {
             std::vector<std::string> args = {"tessivane-cli",      "-q",       "--config-dir",
                                              U8(root_ / "config"), "--output", U8(root_ / "site"),

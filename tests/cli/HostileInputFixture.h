@@ -135,7 +135,8 @@ protected:
         std::ostringstream out;
         std::ostringstream err;
         platform::LocalDisk disk;
-        const int code = RunCli(args, {out, err, disk, nullptr, false});
+        platform::SteadyClock clock;
+        const int code = RunCli(args, {out, err, disk, clock, nullptr, false});
         const auto changed = Differences(before, Snapshot(root_, output));
         EXPECT_TRUE(changed.empty()) << "changed outside the output folder: " << changed.front();
         return {code, out.str(), err.str()};

@@ -57,10 +57,11 @@ TEST_F(HostileInputPosixTest, AnArticleTooLargeForTheMemoryLeftFailsAloneWithIts
         std::ostringstream out;
         std::ostringstream err;
         platform::LocalDisk disk;
+        platform::SteadyClock clock;
         const int code = RunCli(
             {"tessivane-cli", "-q", "--config-dir", U8(root_ / "config"), "--output", U8(site_), "--template",
              "2", "--set", "生成文章系统首页：=真", Src("a.txt"), Src("big.txt"), Src("c.txt")},
-            {out, err, disk, nullptr, false});
+            {out, err, disk, clock, nullptr, false});
         tessivane::testing::WriteBytes(errors, err.str());
         ::_exit(code);
     }

@@ -29,7 +29,7 @@ TEST_F(RunSafetyPosixTest, AnOutputFolderSwappedMidRunKeepsItsPagesAndTheSources
         fs::create_directory_symlink(temp_ / "src", site);
     };
     const RunResult result = Run(list, 1, site);
-    EXPECT_EQ(result.failedPages, 0);
+    EXPECT_EQ(result.FailedPages(), 0U);
     EXPECT_EQ(result.pagesWritten, 40);
     for (int i = 1; i <= 40; ++i) {
         const std::string name = "a" + std::to_string(i) + ".txt";

@@ -54,7 +54,7 @@ TEST_F(RunSafetyTest, PagesWrittenAgainLeaveTheOldPagesOtherNamesAlone) {
         fs::create_hard_link(Out() / P(name), snapshot / P(name));
     }
     const RunResult result = Run(WriteArticles("new "));
-    EXPECT_EQ(result.failedPages, 0);
+    EXPECT_EQ(result.FailedPages(), 0U);
     EXPECT_EQ(Files(snapshot), before);
     EXPECT_EQ(Page("a.txt"), "<title>a</title>new a");
 }
@@ -69,7 +69,7 @@ TEST_F(RunSafetyTest, AFullDiskLeavesEveryOldPageWhole) {
         SCOPED_TRACE(space);
         disk.SetSpaceLeft(space);
         const RunResult result = Run(WriteArticles("a much longer new body "));
-        EXPECT_EQ(result.failedPages, 5);
+        EXPECT_EQ(result.FailedPages(), 5U);
         EXPECT_EQ(result.pagesWritten, 0);
         EXPECT_EQ(Files(Out()), before);
     }
@@ -97,8 +97,9 @@ TEST_F(RunSafetyTest, PageNamesThatWouldLeaveTheFolderAreNeverWritten) {
         {
             // The result holds the output folder open, which Windows then keeps from being removed.
             const RunResult result = Run({temp_.Write("deep/er/" + c.source, "x")});
-            EXPECT_EQ(result.failedPages, 1);
-            EXPECT_EQ(result.failures, (std::vector<PageFailure>{{c.page, PageRefusal::LeadsOutOfFolder}}));
+            EXPECT_EQ(result.FailedPages(), 1U);
+            EXPECT_EQ(result.articlePageFailures,
+                      (std::vector<PageFailure>{{c.page, PageRefusal::LeadsOutOfFolder}}));
         }
         EXPECT_FALSE(fs::exists(temp_ / "deep" / "ESCAPED"));
         fs::remove_all(temp_ / "deep");
@@ -136,7 +137,8 @@ TEST_F(RunSafetyTest, PagesThatWouldReplaceASourceAreNotWritten) {
         c.place(temp_.path());
         const fs::path other = temp_.Write("src/b.txt", "b");
         const RunResult result = Run({source, other}, 1, Out());
-        EXPECT_EQ(result.failures, (std::vector<PageFailure>{{"a.txt", PageRefusal::HoldsSource}}));
+        EXPECT_EQ(result.articlePageFailures,
+                  (std::vector<PageFailure>{{"a.txt", PageRefusal::HoldsSource}}));
         EXPECT_EQ(result.pagesWritten, 1);
         EXPECT_EQ(ReadBytes(source), "source");
         EXPECT_EQ(ReadBytes(Out() / "a.txt"), "source");
@@ -158,12 +160,14 @@ TEST_F(RunSafetyTest, NoPageTakesThePlaceOfTheSettingsInUse) {
                        .host = host_,
                        .regex = regex_,
                        .files = disk_,
+                       .clock = clock_,
                        .seed = 1,
                        .outputFolder = settings,
                        .settingsFiles = {settings / P("程序配置.ini"), settings / P("模板1")}};
     const RunResult result = RunGeneration(list, context);
-    EXPECT_EQ(result.failures, (std::vector<PageFailure>{{G("程序配置.ini"), PageRefusal::HoldsSettings},
-                                                         {G("模板1"), PageRefusal::HoldsSettings}}));
+    EXPECT_EQ(result.articlePageFailures,
+              (std::vector<PageFailure>{{G("程序配置.ini"), PageRefusal::HoldsSettings},
+                                        {G("模板1"), PageRefusal::HoldsSettings}}));
     EXPECT_EQ(ReadBytes(settings / P("程序配置.ini")), "[settings]");
     EXPECT_EQ(ReadBytes(settings / P("模板1")), "template");
     EXPECT_TRUE(fs::exists(settings / "c.txt"));
@@ -278,7 +282,7 @@ TEST_F(RunSafetyTest, TheLongestPageNameIsReplacedRunAfterRun) {
     const ArticleList list = {Source(std::string(251, 'L') + ".txt", "x")};
     for (int run = 0; run < 2; ++run) {
         const RunResult result = Run(list);
-        EXPECT_EQ(result.failedPages, 0) << run;
+        EXPECT_EQ(result.FailedPages(), 0U) << run;
         EXPECT_EQ(result.pagesWritten, 1) << run;
     }
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/OptionsSource.h"
+#include "fakes/FakeClock.h"
 #include "fakes/ScriptedDialogs.h"
 #include "window/Clock.h"
 #include "window/ControlTable.h"
@@ -125,13 +126,6 @@ private:
     static std::size_t Index(int index) { return static_cast<std::size_t>(index); }
 };
 
-/// Stands still unless moved, or moves by `step` at every reading.
-class FakeClock final : public Clock {
-public:
-    std::chrono::nanoseconds Now() override { return now += step; }
-
-    std::chrono::nanoseconds now{};
-    std::chrono::nanoseconds step{};
-};
+using FakeClock = fakes::FakeClock;
 
 }  // namespace tessivane::window::testing
