@@ -25,7 +25,8 @@ bool HoldsExactly(Folder& folder, const fs::path& name, std::string_view bytes) 
     return read.Ok() && read.whole && read.bytes == bytes;
 }
 
-FileUpdate UpdateFile(Folder& folder, const fs::path& name, std::string_view bytes, const WritePolicy& policy) {
+FileUpdate UpdateFile(Folder& folder, const fs::path& name, std::string_view bytes,
+                      const WritePolicy& policy) {
     if (HoldsExactly(folder, name, bytes)) {
         return {{}, true};
     }
@@ -33,14 +34,16 @@ FileUpdate UpdateFile(Folder& folder, const fs::path& name, std::string_view byt
 }
 
 std::unique_ptr<UpdatedFile> UpdatedFile::Start(Folder& folder, fs::path name, const WritePolicy& policy,
-                                                std::error_code& error) {
-    const PathInfo info = folder.Classify(name);
+                                                bool compare, std::error_code& error) {
     std::string old;
-    bool compare = false;
-    if (OwnRegularFile(info) && info.size <= kMostCompared) {
-        FileRead read = folder.ReadFile(name, kMostCompared);
-        compare = read.Ok() && read.whole;
-        old = std::move(read.bytes);
+    if (compare) {
+        const PathInfo info = folder.Classify(name);
+        compare = OwnRegularFile(info) && info.size <= kMostCompared;
+        if (compare) {
+            FileRead read = folder.ReadFile(name, kMostCompared);
+            compare = read.Ok() && read.whole;
+            old = std::move(read.bytes);
+        }
     }
     std::unique_ptr<UpdatedFile> file(new UpdatedFile(folder, std::move(name), policy, std::move(old)));
     if (!compare && (error = file->Diverge({}))) {

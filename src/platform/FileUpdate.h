@@ -35,8 +35,10 @@ public:
     static constexpr std::uint64_t kMostCompared = std::uint64_t{64} << 20;
 
     /// Nothing, and the cause in `error`, when a file that must be written cannot be started.
+    /// Without `compare` the file is written as any other, with no look at what the name holds.
     static std::unique_ptr<UpdatedFile> Start(Folder& folder, std::filesystem::path name,
-                                              const WritePolicy& policy, std::error_code& error);
+                                              const WritePolicy& policy, bool compare,
+                                              std::error_code& error);
 
     std::error_code Append(std::string_view bytes) override;
     std::error_code Commit() override;

@@ -30,7 +30,9 @@ protected:
         fs::file_time_type modified;
         bool operator==(const Stamp&) const = default;
     };
-    Stamp StampOf(const fs::path& name) { return {folder_->Classify(name).inode, fs::last_write_time(dir_ / name)}; }
+    Stamp StampOf(const fs::path& name) {
+        return {folder_->Classify(name).inode, fs::last_write_time(dir_ / name)};
+    }
 
     LocalDisk disk_;
     testing::TempFolder dir_;
@@ -108,7 +110,7 @@ TEST_F(FileUpdateTest, APageStreamedInPiecesIsWrittenOnlyWhenAPieceDiffers) {
         }
         const Stamp before = c.old ? StampOf(name) : Stamp{};
         std::error_code error;
-        std::unique_ptr<UpdatedFile> file = UpdatedFile::Start(*folder_, name, kPagePolicy, error);
+        std::unique_ptr<UpdatedFile> file = UpdatedFile::Start(*folder_, name, kPagePolicy, true, error);
         ASSERT_TRUE(file) << error.message();
         std::string all;
         for (const std::string& piece : c.pieces) {
@@ -127,7 +129,7 @@ TEST_F(FileUpdateTest, APageStreamedInPiecesIsWrittenOnlyWhenAPieceDiffers) {
 TEST_F(FileUpdateTest, AnAbandonedUpdateLeavesTheFileAsItWas) {
     testing::WriteBytes(dir_ / "index.htm", "<head><body>");
     std::error_code error;
-    std::unique_ptr<UpdatedFile> file = UpdatedFile::Start(*folder_, "index.htm", kPagePolicy, error);
+    std::unique_ptr<UpdatedFile> file = UpdatedFile::Start(*folder_, "index.htm", kPagePolicy, true, error);
     ASSERT_TRUE(file);
     EXPECT_FALSE(file->Append("<head><other>"));
     file->Abandon();
