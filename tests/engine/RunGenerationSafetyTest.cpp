@@ -233,7 +233,7 @@ void RunInAChildAndKillIt(const std::function<void()>& run, std::mt19937& random
 
 // A run killed at any moment leaves every page under its final name whole: the old page or the
 // new one, never a part of either, for names that were there and new names alike, index pages
-// included.
+// included; and the next run makes the site whole.
 TEST_F(RunSafetyTest, AKilledRunLeavesEveryPageWhole) {
     options_.writeIndex = true;
     options_.pageSize = "50";
@@ -276,6 +276,9 @@ TEST_F(RunSafetyTest, AKilledRunLeavesEveryPageWhole) {
             EXPECT_TRUE(bytes == whole.at(name) || bytes == "old " + name)
                 << "round " << round << ": " << name;
         }
+        // The next run completes the site, whatever the killed one left, its temporaries included.
+        Run(list, 1, site);
+        EXPECT_EQ(Files(site), whole) << "round " << round;
     }
 }
 
