@@ -58,7 +58,8 @@ std::size_t KeptLinkPicker::Pick(std::size_t page, int slot, std::span<const std
     // The point at or before the slot's, on the ring.
     const auto after = std::upper_bound(ring_.begin(), ring_.end(), slotHash,
                                         [](std::uint64_t place, const Point& p) { return place < p.place; });
-    const std::size_t point = after == ring_.begin() ? ring_.size() - 1 : static_cast<std::size_t>(after - ring_.begin()) - 1;
+    const std::size_t point =
+        after == ring_.begin() ? ring_.size() - 1 : static_cast<std::size_t>(after - ring_.begin()) - 1;
     const std::size_t first = BucketStart(point);
     // Repeats within a page are allowed only once every other article is on it already.
     for (const bool allowTaken : {false, true}) {
