@@ -18,8 +18,8 @@ std::uint64_t Mix(std::uint64_t x) {
 }
 
 constexpr std::uint64_t kPlaceSalt = 0x243F6A8885A308D3U;
-constexpr std::uint64_t kBucketSalt = 0x13198A2E03707344U;
 constexpr std::uint64_t kSlotStep = 0x9E3779B97F4A7C15U;
+constexpr std::uint64_t kRoundStep = 0x13198A2E03707344U;
 
 }  // namespace
 
@@ -33,83 +33,85 @@ std::uint64_t StableHash(std::string_view bytes, std::uint64_t seed) {
 }
 
 KeptLinkPicker::KeptLinkPicker(std::uint64_t seed, std::span<const std::string_view> keys) {
-    ring_.reserve(keys.size());
+    struct Placed {
+        std::uint64_t place;
+        Point point;
+    };
+    std::vector<Placed> placed;
+    placed.reserve(keys.size());
     pageHash_.reserve(keys.size());
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const std::uint64_t hash = StableHash(keys[i], seed);
         pageHash_.push_back(hash);
-        ring_.push_back({Mix(hash ^ kPlaceSalt), hash, static_cast<std::uint32_t>(i)});
+        placed.push_back({Mix(hash ^ kPlaceSalt), {hash, static_cast<std::uint32_t>(i)}});
     }
-    std::sort(ring_.begin(), ring_.end(), [](const Point& a, const Point& b) {
-        return std::tie(a.place, a.hash, a.article) < std::tie(b.place, b.hash, b.article);
+    std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return std::tie(a.place, a.point.hash, a.point.article) <
+               std::tie(b.place, b.point.hash, b.point.article);
     });
-    for (std::size_t p = 0; p < ring_.size(); ++p) {
-        if ((Mix(ring_[p].hash ^ kBucketSalt) & (kBucketSpan - 1)) == 0) {
-            openers_.push_back(p);
-        }
+    places_.reserve(placed.size());
+    ring_.reserve(placed.size());
+    for (const Placed& p : placed) {
+        places_.push_back(p.place);
+        ring_.push_back(p.point);
     }
+    // About one point a cell, so that finding a place costs a look-up and a step or two.
+    int bits = 1;
+    while (bits < kMostCellBits && (std::size_t{1} << bits) < ring_.size()) {
+        ++bits;
+    }
+    cellShift_ = 64 - bits;
+    cells_.resize((std::size_t{1} << bits) + 1);
+    std::size_t p = 0;
+    for (std::size_t cell = 0; cell + 1 < cells_.size(); ++cell) {
+        while (p < places_.size() && (places_[p] >> cellShift_) < cell) {
+            ++p;
+        }
+        cells_[cell] = static_cast<std::uint32_t>(p);
+    }
+    cells_.back() = static_cast<std::uint32_t>(places_.size());
 }
 
 std::size_t KeptLinkPicker::Pick(std::size_t page, int slot, std::span<const std::size_t> taken) const {
+    const auto allowed = [&](std::size_t article, bool allowTaken) {
+        return article != page &&
+               (allowTaken || std::find(taken.begin(), taken.end(), article) == taken.end());
+    };
     if (ring_.size() < 2) {
         return page;
     }
     const std::uint64_t slotHash = Mix(pageHash_[page] + kSlotStep * static_cast<std::uint64_t>(slot + 1));
-    // The point at or before the slot's, on the ring.
-    const auto after = std::upper_bound(ring_.begin(), ring_.end(), slotHash,
-                                        [](std::uint64_t place, const Point& p) { return place < p.place; });
-    const std::size_t point =
-        after == ring_.begin() ? ring_.size() - 1 : static_cast<std::size_t>(after - ring_.begin()) - 1;
-    const std::size_t first = BucketStart(point);
+    const std::size_t from = PointFrom(slotHash);
     // Repeats within a page are allowed only once every other article is on it already.
     for (const bool allowTaken : {false, true}) {
-        std::size_t start = first;
+        for (int round = 0; round < kRounds; ++round) {
+            const std::uint64_t coin = slotHash + kRoundStep * static_cast<std::uint64_t>(round);
+            std::size_t p = from;
+            do {
+                const Point& point = ring_[p];
+                if (Mix(coin ^ point.hash) % kStopOdds == 0 && allowed(point.article, allowTaken)) {
+                    return point.article;
+                }
+                p = p + 1 == ring_.size() ? 0 : p + 1;
+            } while (p != from);
+        }
+        std::size_t p = from;
         do {
-            const std::size_t best = Best(start, slotHash, page, taken, allowTaken);
-            if (best != kNone) {
-                return best;
+            if (allowed(ring_[p].article, allowTaken)) {
+                return ring_[p].article;
             }
-            start = NextBucket(start);
-        } while (start != first);
+            p = p + 1 == ring_.size() ? 0 : p + 1;
+        } while (p != from);
     }
     return page;
 }
 
-std::size_t KeptLinkPicker::Best(std::size_t start, std::uint64_t slotHash, std::size_t page,
-                                 std::span<const std::size_t> taken, bool allowTaken) const {
-    const std::size_t end = NextBucket(start);
-    std::size_t best = kNone;
-    std::uint64_t lowest = 0;
-    std::size_t p = start;
-    do {
-        const Point& point = ring_[p];
-        const std::size_t article = point.article;
-        const bool barred =
-            article == page || (!allowTaken && std::find(taken.begin(), taken.end(), article) != taken.end());
-        const std::uint64_t score = Mix(slotHash ^ point.hash);
-        if (!barred && (best == kNone || score < lowest || (score == lowest && article < best))) {
-            best = article;
-            lowest = score;
-        }
-        p = p + 1 == ring_.size() ? 0 : p + 1;
-    } while (p != end);
-    return best;
-}
-
-std::size_t KeptLinkPicker::BucketStart(std::size_t point) const {
-    if (openers_.empty()) {
-        return 0;
-    }
-    const auto after = std::upper_bound(openers_.begin(), openers_.end(), point);
-    return after == openers_.begin() ? openers_.back() : *(after - 1);
-}
-
-std::size_t KeptLinkPicker::NextBucket(std::size_t start) const {
-    if (openers_.empty()) {
-        return start;
-    }
-    const auto after = std::upper_bound(openers_.begin(), openers_.end(), start);
-    return after == openers_.end() ? openers_.front() : *after;
+std::size_t KeptLinkPicker::PointFrom(std::uint64_t place) const {
+    const auto cell = static_cast<std::size_t>(place >> cellShift_);
+    const auto first = places_.begin() + cells_[cell];
+    const auto last = places_.begin() + cells_[cell + 1];
+    const auto at = std::lower_bound(first, last, place);
+    return at == places_.end() ? 0 : static_cast<std::size_t>(at - places_.begin());
 }
 
 }  // namespace tessivane::engine

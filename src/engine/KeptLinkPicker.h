@@ -15,21 +15,20 @@ namespace tessivane::engine {
 std::uint64_t StableHash(std::string_view bytes, std::uint64_t seed);
 
 /// Picks articles for a page's random slots so that adding or removing a few articles changes the
-/// picks of few pages. Every article sits at a point of a ring, placed by the hash of its key; a
-/// few articles, chosen by another hash (one in kBucketSpan on average), open a bucket that runs to
-/// the next one. A page's slot hashes to a point of the ring and takes, of the bucket holding that
-/// point, the article whose hash with the slot's is lowest (rendezvous), skipping the page itself
-/// and the page's earlier picks; a bucket with none left hands on to the next.
+/// picks of few pages. Every article sits at a point of a ring, placed by the hash of its key. A
+/// page's slot hashes to a point of the ring and walks on from there: at each article it tosses a
+/// coin keyed by the slot and the article, which comes up once in kStopOdds, and it takes the first
+/// article whose coin comes up, passing over the page itself and the page's earlier picks.
 ///
-/// So a new article joins one bucket and wins only the slots it now hashes lowest in, about its
-/// fair share; a removed one loses its own. Since a bucket spans tens of articles, the chance of an
-/// article to be picked is its bucket's arc shared out evenly, so in-links spread nearly as picks
-/// drawn independently would (bench/README.md has the figures). The no-repeat bag's promise, every
-/// article drawn once before any is drawn again, is given up for this.
+/// A new article changes a slot's pick only where the walk reaches it and its coin comes up, which
+/// is its fair share of the slots and nothing more; a removed one changes only the slots it held.
+/// On a plain ring each article would take the slots of the arc before it, some articles many
+/// times the mean; the walk gives each the average of the arcs before it, so in-links spread
+/// nearly as evenly as independent draws would (bench/README.md has the figures). The no-repeat
+/// bag's promise, every article drawn once before any is drawn again, is given up for this.
 class KeptLinkPicker {
 public:
-    static constexpr int kBucketBits = 6;  // buckets of 64 articles on average
-    static constexpr std::uint64_t kBucketSpan = std::uint64_t{1} << kBucketBits;
+    static constexpr std::uint64_t kStopOdds = 64;
 
     /// keys[i] names article i (its source's file name), in any order: the picks follow the keys,
     /// not their places. Two articles of one key are told apart by their places.
@@ -40,23 +39,24 @@ public:
     std::size_t Pick(std::size_t page, int slot, std::span<const std::size_t> taken) const;
 
 private:
-    static constexpr std::size_t kNone = ~std::size_t{0};
+    static constexpr int kMostCellBits = 24;
+    // A walk around the whole ring without a coin coming up (a small site) goes round again with
+    // other coins, this many times before it takes the first article it may.
+    static constexpr int kRounds = 8;
 
     struct Point {
-        std::uint64_t place;  // on the ring
-        std::uint64_t hash;   // the key's own hash, mixed with each slot's for the rendezvous
+        std::uint64_t hash;  // the key's, mixed with the slot's for the coin
         std::uint32_t article;
     };
 
-    /// The lowest-hashing article of the bucket that opens at `first`, none when all are barred.
-    std::size_t Best(std::size_t start, std::uint64_t slotHash, std::size_t page,
-                     std::span<const std::size_t> taken, bool allowTaken) const;
-    std::size_t BucketStart(std::size_t point) const;
-    std::size_t NextBucket(std::size_t start) const;
+    /// The first point at or after the place, round the ring.
+    std::size_t PointFrom(std::uint64_t place) const;
 
-    std::vector<Point> ring_;              // by place
-    std::vector<std::size_t> openers_;     // places in ring_ of the points that open a bucket
+    std::vector<std::uint64_t> places_;    // of the points, in ring order
+    std::vector<Point> ring_;              // in ring order
     std::vector<std::uint64_t> pageHash_;  // by article
+    std::vector<std::uint32_t> cells_;     // the first point of each cell of the ring, by top bits
+    int cellShift_ = 63;
 };
 
 }  // namespace tessivane::engine
