@@ -8,6 +8,7 @@
 #include "fakes/SilentHost.h"
 #include "fakes/TempFolder.h"
 #include "pattern/RegexObject.h"
+#include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/LocalDisk.h"
 
@@ -35,12 +36,14 @@ void BM_RunWithManyRandomSlots(benchmark::State& state) {
     for (auto _ : state) {
         tessivane::fakes::SilentHost host;
         tessivane::platform::LocalDisk disk;
+        tessivane::platform::SteadyClock clock;
         tessivane::pattern::RegexObject regex;
         regex.CreateComponent();
         tessivane::engine::RunContext context{.options = source,
                                               .host = host,
                                               .regex = regex,
                                               .files = disk,
+                                              .clock = clock,
                                               .seed = 1,
                                               .outputFolder = folder / "site"};
         tessivane::engine::RunGeneration(list, context);

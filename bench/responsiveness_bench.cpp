@@ -13,6 +13,7 @@
 #include "engine/RunGeneration.h"
 #include "fakes/SilentHost.h"
 #include "pattern/RegexObject.h"
+#include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/LocalDisk.h"
 #include "settings/DefaultTemplates.h"
@@ -88,12 +89,14 @@ void BM_RunGapBetweenEventHandOvers(benchmark::State& state) {
     for (auto _ : state) {
         GapHost host;
         tessivane::platform::LocalDisk disk;
+        tessivane::platform::SteadyClock clock;
         tessivane::pattern::RegexObject regex;
         regex.CreateComponent();
         tessivane::engine::RunContext context{.options = source,
                                               .host = host,
                                               .regex = regex,
                                               .files = disk,
+                                              .clock = clock,
                                               .seed = 1,
                                               .outputFolder = output};
         context.cacheArticles = state.range(0) != 0;

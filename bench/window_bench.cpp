@@ -15,15 +15,16 @@
 #include <filesystem>
 #include <string>
 
-#include "ScriptedDialogs.h"
+#include <QCheckBox>
+#include <QLineEdit>
+
 #include "app/GbkQString.h"
 #include "app/MainWindow.h"
 #include "app/OpenFilesDialog.h"
-#include "app/OptionValues.h"
+#include "app/TemplateTabs.h"
+#include "fakes/ScriptedDialogs.h"
 #include "fakes/TempFolder.h"
-#include "platform/LocalDisk.h"
-#include "window/AppObjects.h"
-#include "window/Clock.h"
+#include "window/StartUp.h"
 
 namespace {
 
@@ -46,19 +47,16 @@ void BM_WindowRunOverAFolder(benchmark::State& state) {
         return;
     }
     tessivane::testing::TempFolder settings;
-    tessivane::platform::LocalDisk disk;
-    tessivane::window::AppObjects objects;
-    tessivane::window::CreateAppObjects(objects, disk, settings.path());
-    tessivane::app::testing::ScriptedDialogs dialogs;
-    tessivane::window::SteadyClock clock;
-    tessivane::app::MainWindow window(objects, dialogs, clock);
+    tessivane::window::StartUp program(settings.path());
+    tessivane::fakes::ScriptedDialogs dialogs;
+    tessivane::app::MainWindow window(program.objects(), dialogs, program.clock());
     window.show();
     const tessivane::app::OptionControls& controls = window.controls();
-    tessivane::app::ShowOption(controls, OptionId::templateIndex, static_cast<int>(state.range(0)) - 1);
-    tessivane::app::ShowOption(controls, OptionId::folderFilter, std::string("*.htm"));
-    tessivane::app::ShowOption(controls, OptionId::writeIndex, true);
-    tessivane::app::ShowOption(controls, OptionId::pageSize, std::string("50"));
-    dialogs.folder = tessivane::app::FromPath(corpus);
+    controls.Templates()->setCurrentIndex(static_cast<int>(state.range(0)) - 1);
+    controls.EditBox(OptionId::folderFilter)->setText(QStringLiteral("*.htm"));
+    controls.CheckBox(OptionId::writeIndex)->setChecked(true);
+    controls.EditBox(OptionId::pageSize)->setText(QStringLiteral("50"));
+    dialogs.folder = corpus;
     const fs::path site = corpus / tessivane::app::ToPath(QStringLiteral(u"模板生成目录"));
 
     // A timer due at once fires at every dispatch of the window's events.
@@ -80,7 +78,6 @@ void BM_WindowRunOverAFolder(benchmark::State& state) {
     fs::remove_all(site);
     state.counters["longest_gap_ms"] = static_cast<double>(longestGapMs);
     window.close();
-    tessivane::window::ShutDown(objects);
 }
 BENCHMARK(BM_WindowRunOverAFolder)
     ->Arg(1)

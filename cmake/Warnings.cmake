@@ -16,6 +16,11 @@ function(tessivane_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ENV" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  # GoogleTest's and GoogleMock's headers are most of what a test file costs to compile: parsed
+  # once per program instead of once per file.
+  if(TESSIVANE_PCH)
+    target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <gmock/gmock.h> <filesystem> <string> <vector>)
+  endif()
   if(NOT ARG_ENV)
     target_link_libraries(${name} PRIVATE GTest::gtest_main)
   endif()

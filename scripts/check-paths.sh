@@ -8,9 +8,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/dev}
 [ -f "$build/compile_commands.json" ] || { echo "check-paths: configure $build first" >&2; exit 2; }
+commands=$(./scripts/clang-compile-commands.sh "$build")
 
 matchers=$(mktemp)
-trap 'rm -f "$matchers"' EXIT
+errors=$(mktemp)
+trap 'rm -f "$matchers" "$errors"' EXIT
 cat >"$matchers" <<'QUERY'
 set output diag
 set bind-root false
@@ -25,8 +27,13 @@ QUERY
 # The sources the Windows build compiles (not the Qt window's), two at a time.
 files=$(grep -o '"file": "[^"]*"' "$build/compile_commands.json" | cut -d'"' -f4 |
           grep -E "^$PWD/(src|tests)/" | grep -vE "^$PWD/(src|tests)/app/" | sort -u)
-found=$(printf '%s\n' $files | xargs -P 2 -n 8 clang-query -p "$build" -f "$matchers" \
-          --extra-arg=-Wno-unknown-warning-option 2>/dev/null | grep -E ': note: "(literal|string)" binds here' | sort -u || true)
+found=$(printf '%s\n' $files | xargs -P 2 -n 8 clang-query -p "$commands" -f "$matchers" \
+          --extra-arg=-Wno-unknown-warning-option 2>"$errors" | grep -E ': note: "(literal|string)" binds here' | sort -u || true)
+# A file clang cannot parse is a file not checked.
+if grep -E ': (fatal )?error: ' "$errors" >&2; then
+    echo "check-paths: clang could not parse the files above" >&2
+    exit 1
+fi
 
 status=0
 while IFS= read -r note; do

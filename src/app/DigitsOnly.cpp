@@ -1,22 +1,26 @@
-// The page-size box takes the digits and "-" only, by whatever path its text comes.
+// A digits-only box (the page size) takes the digits and "-" only, by whatever path its text comes.
 #include "app/DigitsOnly.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QValidator>
+#include <utility>
+
+#include "app/GbkQString.h"
+#include "window/DigitsOnly.h"
 
 namespace tessivane::app {
 namespace {
 
-bool Kept(QChar c) {
-    return (c >= u'0' && c <= u'9') || c == u'-';
+QString Kept(QStringView text) {
+    return QString::fromStdU16String(window::KeptDigits(Utf16(text)));
 }
 
 bool Allowed(const QString& typed) {
     for (const QChar c : typed) {
         // Control keys (Backspace, Enter, Ctrl+V...) produce no printable text and pass.
-        if (c.isPrint() && !Kept(c)) {
+        if (c.isPrint() && !window::IsDigitsOnlyCharacter(c.unicode())) {
             return false;
         }
     }
@@ -49,17 +53,10 @@ public:
     using QValidator::QValidator;
 
     State validate(QString& input, int& pos) const override {
-        QString kept;
-        int keptBeforePos = 0;
-        for (qsizetype i = 0; i < input.size(); ++i) {
-            if (Kept(input[i])) {
-                kept += input[i];
-                keptBeforePos += i < pos ? 1 : 0;
-            }
-        }
+        QString kept = Kept(input);
         if (kept.size() != input.size()) {
-            input = kept;
-            pos = keptBeforePos;
+            pos = static_cast<int>(Kept(QStringView(input).left(pos)).size());
+            input = std::move(kept);
         }
         return Acceptable;
     }

@@ -1,4 +1,4 @@
-// The page-size box takes the digits and "-" only, by whatever path its text comes.
+// A digits-only box (the page size) takes the digits and "-" only, by whatever path its text comes.
 #pragma once
 
 class QLineEdit;

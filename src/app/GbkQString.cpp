@@ -2,9 +2,9 @@
 #include "app/GbkQString.h"
 
 #include <QFile>
-#include <algorithm>
 
 #include "platform/CodePage.h"
+#include "platform/GbkForm.h"
 
 namespace tessivane::app {
 
@@ -13,15 +13,11 @@ QString FromGbk(std::string_view gbk) {
 }
 
 std::string ToGbk(const QString& text) {
-    return platform::Utf16ToGbk(text.toStdU16String());
+    return platform::Utf16ToGbk(Utf16(text));
 }
 
 QString GbkForm(const QString& text) {
-    // ASCII is its own GBK form; typing it needs no trip through the code page.
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
-        return text;
-    }
-    return FromGbk(ToGbk(text));
+    return QString::fromStdU16String(platform::GbkForm(Utf16(text)));
 }
 
 std::filesystem::path ToPath(const QString& path) {

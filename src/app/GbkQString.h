@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,6 +11,11 @@ namespace tessivane::app {
 
 QString FromGbk(std::string_view gbk);
 std::string ToGbk(const QString& text);
+
+/// The same UTF-16 units, as the platform's conversions take them.
+inline std::u16string_view Utf16(QStringView text) {
+    return {text.utf16(), static_cast<std::size_t>(text.size())};
+}
 
 /// The text as its GBK form gives it back: what saving it and loading it again would show.
 QString GbkForm(const QString& text);

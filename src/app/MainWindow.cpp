@@ -9,14 +9,17 @@
 #include <QComboBox>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "app/AccessibleNames.h"
 #include "app/CheckBoxAccessibility.h"
 #include "app/ControlWidgets.h"
+#include "app/KeyBindings.h"
 #include "app/LinkAccessibility.h"
 #include "app/QtView.h"
 #include "app/ScreenFit.h"
+#include "app/TemplateTabs.h"
 #include "app/UiFont.h"
 #include "window/WindowFrame.h"
 #include "window/WindowModel.h"
@@ -37,15 +40,14 @@ Qt::WindowFlags FrameFlags() {
 
 }  // namespace
 
-MainWindow::MainWindow(window::AppObjects& objects, Dialogs& dialogs, window::Clock& clock)
-    : dialogs_(dialogs) {
+MainWindow::MainWindow(window::AppObjects& objects, window::Dialogs& dialogs, window::Clock& clock) {
     InstallCheckBoxAccessibility();
     InstallLinkAccessibility();
     SetUpWindow();
     CreateControls();
     view_ = std::make_unique<QtView>(*this, controls_);
-    model_ = std::make_unique<window::WindowModel>(objects, *view_, dialogs_, clock);
-    ConnectOptionChanges();
+    model_ = std::make_unique<window::WindowModel>(objects, *view_, dialogs, clock);
+    ConnectChanges();
     ConnectKeys();
     model_->Open();
 }
@@ -85,8 +87,10 @@ void MainWindow::CreateControls() {
     NameForScreenReaders(*client_);
 }
 
-// The user's changes, never values set from code: a list's item chosen, a check box clicked.
-void MainWindow::ConnectOptionChanges() {
+// The user's changes, never values set from code: a list's item chosen, a check box clicked; and
+// any change of the template tab, which the model answers by showing its box.
+void MainWindow::ConnectChanges() {
+    connect(controls_.Templates()->bar(), &QTabBar::currentChanged, this, [this] { model_->TabChanged(); });
     for (const settings::OptionRow& row : settings::kOptionRows) {
         const settings::OptionId id = row.id;
         if (row.kind == settings::ControlKind::CheckBox) {
@@ -99,20 +103,15 @@ void MainWindow::ConnectOptionChanges() {
     }
 }
 
-// Anywhere in the window, as the header's help and save links.
+// The keys that work anywhere in the window; those of the template boxes are the boxes' own.
 void MainWindow::ConnectKeys() {
-    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
-            &MainWindow::ShowHelp);
-    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this), &QShortcut::activated, this,
-            &MainWindow::SaveAndConfirm);
-}
-
-void MainWindow::ShowHelp() {
-    model_->ShowHelp();
-}
-
-void MainWindow::SaveAndConfirm() {
-    model_->SaveAndConfirm();
+    for (const window::KeyRow& row : window::Keys()) {
+        if (row.scope == window::KeyScope::Window) {
+            const window::KeyCommand command = row.command;
+            connect(new QShortcut(QKeySequence(QtKey(row)), this), &QShortcut::activated, this,
+                    [this, command] { model_->PressKey(command); });
+        }
+    }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

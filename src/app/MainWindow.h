@@ -6,11 +6,10 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/Dialogs.h"
-#include "app/ModelDialogs.h"
 #include "app/OptionControls.h"
 #include "window/AppObjects.h"
 #include "window/Clock.h"
+#include "window/Dialogs.h"
 
 namespace tessivane::window {
 class WindowModel;
@@ -25,11 +24,8 @@ class MainWindow final : public QWidget {
     Q_OBJECT
 public:
     /// The objects must have been created and the store bound. Loads the saved settings.
-    MainWindow(window::AppObjects& objects, Dialogs& dialogs, window::Clock& clock);
+    MainWindow(window::AppObjects& objects, window::Dialogs& dialogs, window::Clock& clock);
     ~MainWindow() override;
-
-    void ShowHelp();
-    void SaveAndConfirm();
 
     TemplateTabs& templates() const { return *controls_.Templates(); }
     const OptionControls& controls() const { return controls_; }
@@ -43,10 +39,9 @@ protected:
 private:
     void SetUpWindow();
     void CreateControls();
-    void ConnectOptionChanges();
+    void ConnectChanges();
     void ConnectKeys();
 
-    ModelDialogs dialogs_;
     QWidget* client_ = nullptr;
     OptionControls controls_{};
     std::unique_ptr<QtView> view_;

@@ -46,9 +46,11 @@ void PrepareOptionControls(const OptionControls& controls) {
         if (row.kind == settings::ControlKind::EditBox) {
             KeepGbkForm(controls.EditBox(row.id));
             RefuseFileDrops(controls.EditBox(row.id));
+            if (window::OptionControl(row.id).digitsOnly) {
+                KeepDigitsOnly(controls.EditBox(row.id));
+            }
         }
     }
-    KeepDigitsOnly(controls.EditBox(OptionId::pageSize));
 }
 
 }  // namespace tessivane::app

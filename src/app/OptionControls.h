@@ -40,8 +40,8 @@ private:
     std::array<QWidget*, std::size(settings::kOptionRows)> controls_{};
 };
 
-/// Makes the edit boxes hold their text in its GBK form and refuse a drop of files, and the
-/// page-size box refuse typed characters other than digits and "-".
+/// Makes the edit boxes hold their text in its GBK form and refuse a drop of files, and a
+/// digits-only box refuse typed characters other than digits and "-".
 void PrepareOptionControls(const OptionControls& controls);
 
 }  // namespace tessivane::app

@@ -1,4 +1,5 @@
-// The dialogs of the running program: message boxes, the file dialogs and the desktop's launcher.
+// The window model's dialogs as Qt shows them: message boxes, the file dialogs, and the desktop's
+// launcher for addresses and the output folder.
 #include "app/QtDialogs.h"
 
 #include <QCoreApplication>
@@ -7,9 +8,12 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <QUrl>
 
+#include "app/GbkQString.h"
 #include "app/MessageDialog.h"
 #include "app/OpenFilesDialog.h"
+#include "app/Utf8QString.h"
 
 namespace tessivane::app {
 using namespace Qt::StringLiterals;
@@ -23,12 +27,23 @@ bool InstallChineseQtTexts() {
     return QCoreApplication::installTranslator(translator);
 }
 
-void QtDialogs::ShowMessage(const QString& text) {
-    MessageDialog(text, QDialogButtonBox::Ok).Ask();
+QString QtFilter(std::span<const window::FileType> types) {
+    QStringList entries;
+    for (const window::FileType& type : types) {
+        QStringList patterns = FromUtf8(type.patterns).split(u';');
+        patterns.replaceInStrings(u"*.*"_s, u"*"_s);
+        entries << FromUtf8(type.label) + u" ("_s + patterns.join(u' ') + u')';
+    }
+    return entries.join(u";;"_s);
 }
 
-engine::ReportAnswer QtDialogs::AskYesNoCancel(const QString& text) {
-    MessageDialog box(text, QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
+void QtDialogs::ShowMessage(std::string_view utf8) {
+    MessageDialog(FromUtf8(utf8), QDialogButtonBox::Ok).Ask();
+}
+
+engine::ReportAnswer QtDialogs::AskYesNoCancel(std::string_view utf8) {
+    MessageDialog box(FromUtf8(utf8),
+                      QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel);
     switch (box.Ask()) {
         case QDialogButtonBox::Yes:
             return engine::ReportAnswer::Yes;
@@ -40,29 +55,37 @@ engine::ReportAnswer QtDialogs::AskYesNoCancel(const QString& text) {
 }
 
 // Where files were last picked, as the system's own dialog remembers it for each program.
-QStringList QtDialogs::OpenFiles(const QString& title, const QString& filter) {
-    OpenFilesDialog dialog(title, filter);
+std::vector<std::filesystem::path> QtDialogs::OpenFiles(std::string_view title,
+                                                        std::span<const window::FileType> types) {
+    OpenFilesDialog dialog(FromUtf8(title), QtFilter(types));
     if (const std::optional<QString> folder = filesFolder_.Recall()) {
         dialog.setDirectory(*folder);
     }
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }
-    QStringList chosen = dialog.chosenFiles();
+    const QStringList chosen = dialog.chosenFiles();
     if (!chosen.isEmpty()) {
         filesFolder_.Remember(QFileInfo(chosen.first()).absolutePath());
     }
-    return chosen;
+    std::vector<std::filesystem::path> paths;
+    for (const QString& path : chosen) {
+        paths.push_back(ToPath(path));
+    }
+    return paths;
 }
 
-// Qt's own dialog, which speaks the program's language whatever the desktop's.
-QString QtDialogs::ChooseFolder(const QString& title) {
-    return QFileDialog::getExistingDirectory(nullptr, title, QString(),
-                                             QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+std::filesystem::path QtDialogs::ChooseFolder(std::string_view title) {
+    return ToPath(QFileDialog::getExistingDirectory(
+        nullptr, FromUtf8(title), QString(), QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog));
 }
 
-void QtDialogs::OpenAddress(const QUrl& address) {
-    QDesktopServices::openUrl(address);
+void QtDialogs::OpenAddress(std::string_view address) {
+    QDesktopServices::openUrl(QUrl(FromUtf8(address)));
+}
+
+void QtDialogs::OpenFolder(const std::filesystem::path& folder) {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(FromPath(folder)));
 }
 
 }  // namespace tessivane::app

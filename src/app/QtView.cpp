@@ -2,24 +2,58 @@
 // title, clipboard and event loop.
 #include "app/QtView.h"
 
+#include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 
-#include "app/OptionValues.h"
+#include "app/GbkInput.h"
+#include "app/GbkQString.h"
 #include "app/TemplateTabs.h"
 #include "app/TokenInsertion.h"
 #include "app/Utf8QString.h"
 
 namespace tessivane::app {
 
-engine::OptionValue QtView::ReadOption(settings::OptionId id) {
-    return app::ReadOption(c_, id);
+int QtView::CurrentTab() {
+    return c_.Templates()->currentIndex();
 }
 
-void QtView::ShowOption(settings::OptionId id, const engine::OptionValue& value) {
-    app::ShowOption(c_, id, value);
+void QtView::SelectTab(int index) {
+    c_.Templates()->setCurrentIndex(index);
+}
+
+bool QtView::TabsHaveFocus() {
+    return c_.Templates()->bar()->hasFocus();
+}
+
+bool QtView::Checked(settings::OptionId id) {
+    return c_.CheckBox(id)->isChecked();
+}
+
+void QtView::SetChecked(settings::OptionId id, bool checked) {
+    c_.CheckBox(id)->setChecked(checked);
+}
+
+int QtView::ListItem(settings::OptionId id) {
+    return c_.List(id)->currentIndex();
+}
+
+void QtView::SetListItem(settings::OptionId id, int item) {
+    c_.List(id)->setCurrentIndex(item);
+}
+
+std::string QtView::EditText(settings::OptionId id) {
+    return ToGbk(c_.EditBox(id)->text());
+}
+
+void QtView::SetEditText(settings::OptionId id, std::string_view gbk) {
+    ShowStored(c_.EditBox(id), FromGbk(gbk));
 }
 
 void QtView::EnableOption(settings::OptionId id, bool enabled) {
@@ -40,6 +74,14 @@ bool QtView::TemplateEdited(int index) {
 
 void QtView::InsertIntoTemplate(int index, std::string_view utf8) {
     InsertToken(c_.Templates()->box(index), FromUtf8(utf8));
+}
+
+void QtView::ShowTemplate(int index, bool shown) {
+    c_.Templates()->box(index)->setVisible(shown);
+}
+
+void QtView::FocusTemplate(int index) {
+    c_.Templates()->box(index)->setFocus(Qt::OtherFocusReason);
 }
 
 void QtView::SetImportCaption(window::ImportButton button, std::string_view utf8) {

@@ -5,25 +5,16 @@
 
 #include "app/MainWindow.h"
 #include "app/QtDialogs.h"
-#include "platform/LocalDisk.h"
-#include "settings/SavedSettings.h"
-#include "window/AppObjects.h"
-#include "window/Clock.h"
+#include "window/StartUp.h"
 
 namespace tessivane::app {
 
 int StartUp(int argc, char** argv) {
     QApplication application(argc, argv);
     InstallChineseQtTexts();
-    platform::LocalDisk disk;
-    window::AppObjects objects;
-    // Without a settings folder of this user's own, the window starts from its designed values and
-    // saves nothing.
-    CreateAppObjects(objects, disk, settings::DefaultSettingsFolder(disk).value_or(std::filesystem::path()));
-    const window::ShutDownAtEnd shutDown(objects);
+    window::StartUp program;
     QtDialogs dialogs;
-    window::SteadyClock clock;
-    MainWindow window(objects, dialogs, clock);
+    MainWindow window(program.objects(), dialogs, program.clock());
     window.show();
     application.exec();
     return 0;

@@ -1,5 +1,5 @@
 // A template box: a multi-line edit whose text is always in the form saving gives back, and out of
-// which Ctrl+Tab and Ctrl+Shift+Tab lead, since Tab itself types a tab.
+// which the key table's template-box keys lead, since Tab itself types a tab.
 #include "app/TemplateBox.h"
 
 #include <QInputMethodEvent>
@@ -9,16 +9,9 @@
 #include <algorithm>
 
 #include "app/GbkInput.h"
+#include "app/KeyBindings.h"
 
 namespace tessivane::app {
-namespace {
-
-bool IsControlTab(const QKeyEvent& event) {
-    return (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) &&
-           event.modifiers().testFlag(Qt::ControlModifier);
-}
-
-}  // namespace
 
 TemplateBox::TemplateBox(QWidget* parent) : QPlainTextEdit(parent) {
     connect(document(), &QTextDocument::contentsChange, this,
@@ -54,11 +47,10 @@ void TemplateBox::KeepForm(int position, int added) {
 }
 
 void TemplateBox::keyPressEvent(QKeyEvent* event) {
-    if (IsControlTab(*event)) {
-        const bool forward = event->key() == Qt::Key_Tab && !event->modifiers().testFlag(Qt::ShiftModifier);
+    if (const window::KeyRow* key = TemplateBoxKey(*event)) {
         // Only while Tab changes the focus does QPlainTextEdit hand it to the window's focus chain.
         setTabChangesFocus(true);
-        focusNextPrevChild(forward);
+        focusNextPrevChild(key->command == window::KeyCommand::NextControl);
         setTabChangesFocus(false);
         return;
     }

@@ -1,5 +1,5 @@
 // A template box: a multi-line edit whose text is always in the form saving gives back, and out of
-// which Ctrl+Tab and Ctrl+Shift+Tab lead, since Tab itself types a tab.
+// which the key table's template-box keys lead, since Tab itself types a tab.
 #pragma once
 
 #include <QPlainTextEdit>

@@ -1,11 +1,9 @@
 // The template editor: five tabs, each showing one multi-line template box and nothing else;
-// Ctrl+PageDown and Ctrl+PageUp switch the tab, and the keys follow the shown box.
+// which box shows and takes the keys is the window model's to say.
 #include "app/TemplateTabs.h"
 
 #include <QFrame>
-#include <QShortcut>
 #include <QTabBar>
-#include <algorithm>
 
 #include "app/ControlWidgets.h"
 #include "app/FileDrops.h"
@@ -67,10 +65,6 @@ TemplateTabs::TemplateTabs(QWidget* parent) : QWidget(parent), bar_(new QTabBar(
     bar_->setGeometry(0, 0, width(), kBarHeight);
     bar_->setExpanding(false);
     bar_->raise();
-    connect(bar_, &QTabBar::currentChanged, this, [this](int index) { ShowOnly(index); });
-    ShowOnly(0);
-    AddTabKey(Qt::CTRL | Qt::Key_PageDown, 1);
-    AddTabKey(Qt::CTRL | Qt::Key_PageUp, -1);
 }
 
 int TemplateTabs::currentIndex() const {
@@ -78,26 +72,15 @@ int TemplateTabs::currentIndex() const {
 }
 
 void TemplateTabs::setCurrentIndex(int index) {
-    bar_->setCurrentIndex(std::clamp(index, 0, kCount - 1));
+    bar_->setCurrentIndex(index);
 }
 
 QPlainTextEdit* TemplateTabs::box(int index) const {
     return boxes_.at(static_cast<std::size_t>(index));
 }
 
-QPlainTextEdit* TemplateTabs::currentBox() const {
-    return box(currentIndex());
-}
-
-// A byte that forms no GBK character shows as U+FFFD and would be saved as "?": a template that
-// is only looked at keeps its file's bytes.
 std::string TemplateTabs::TemplateText(int index) const {
-    const auto i = static_cast<std::size_t>(index);
-    QString text = box(index)->toPlainText();
-    if (text == loadedShown_.at(i)) {
-        return loaded_.at(i);
-    }
-    return ToGbk(text.replace(u'\n', u"\r\n"_s));
+    return ToGbk(box(index)->toPlainText().replace(u'\n', u"\r\n"_s));
 }
 
 bool TemplateTabs::Edited(int index) const {
@@ -108,32 +91,7 @@ void TemplateTabs::SetTemplateText(int index, std::string_view gbk) {
     const auto i = static_cast<std::size_t>(index);
     QString text = FromGbk(gbk);
     static_cast<TemplateBox*>(box(index))->SetLoadedText(text.replace(u"\r\n"_s, u"\n"_s));
-    loaded_.at(i) = gbk;
     loadedShown_.at(i) = box(index)->toPlainText();
-}
-
-// A hidden box keeps the keyboard focus it had (an editable QPlainTextEdit does not hand it on),
-// so the keys would edit a template the user cannot see: the shown box takes the focus first,
-// unless the tab bar holds it, so that the arrow keys go on switching tabs.
-void TemplateTabs::ShowOnly(int index) {
-    QPlainTextEdit* shown = box(index);
-    shown->setVisible(true);
-    if (!bar_->hasFocus()) {
-        shown->setFocus(Qt::OtherFocusReason);
-    }
-    for (QPlainTextEdit* other : boxes_) {
-        if (other != shown) {
-            other->setVisible(false);
-        }
-    }
-}
-
-// Anywhere in the window, as in a tabbed dialog; the tabs run round.
-void TemplateTabs::AddTabKey(QKeyCombination key, int step) {
-    auto* shortcut = new QShortcut(QKeySequence(key), this);
-    shortcut->setContext(Qt::WindowShortcut);
-    connect(shortcut, &QShortcut::activated, this,
-            [this, step] { setCurrentIndex((currentIndex() + step + kCount) % kCount); });
 }
 
 }  // namespace tessivane::app

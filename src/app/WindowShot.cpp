@@ -7,9 +7,7 @@
 #include "app/GbkQString.h"
 #include "app/MainWindow.h"
 #include "app/QtDialogs.h"
-#include "platform/LocalDisk.h"
-#include "window/AppObjects.h"
-#include "window/Clock.h"
+#include "window/StartUp.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {
@@ -21,18 +19,10 @@ int main(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     const QTemporaryDir settingsFolder;  // no saved settings: the designed values
-    tessivane::platform::LocalDisk disk;
-    tessivane::window::AppObjects objects;
-    tessivane::window::CreateAppObjects(objects, disk, tessivane::app::ToPath(settingsFolder.path()));
+    tessivane::window::StartUp program(tessivane::app::ToPath(settingsFolder.path()));
     tessivane::app::QtDialogs dialogs;
-    tessivane::window::SteadyClock clock;
-    bool saved = false;
-    {
-        tessivane::app::MainWindow window(objects, dialogs, clock);
-        window.show();
-        QApplication::processEvents();
-        saved = window.grab().save(QString::fromLocal8Bit(argv[1]));
-    }
-    tessivane::window::ShutDown(objects);
-    return saved ? 0 : 1;
+    tessivane::app::MainWindow window(program.objects(), dialogs, program.clock());
+    window.show();
+    QApplication::processEvents();
+    return window.grab().save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "cli/ChangedList.h"
 #include "cli/CliArguments.h"
 #include "cli/CliSettings.h"
 #include "cli/RunOutcome.h"
@@ -11,8 +12,8 @@
 #include "cli/TerminalHost.h"
 #include "cli/TitleListing.h"
 #include "engine/FolderListing.h"
+#include "engine/RunCheck.h"
 #include "engine/RunGeneration.h"
-#include "engine/SourceSafety.h"
 #include "pattern/RegexObject.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
@@ -68,57 +69,35 @@ std::optional<engine::ArticleList> BuildList(const CliArguments& args,
     return list;
 }
 
-// With the title rewrite on in regular-expression mode, a pattern that cannot be used would empty
-// every title: refused before anything is written.
-bool CheckTitlePattern(const settings::GenerationOptions& options, pattern::RegexObject& regex,
-                       std::ostream& err) {
-    if (!options.rewriteTitle || !options.useRegex) {
-        return true;
+// What the engine's check refuses is refused before anything is written, with its cause.
+bool MayRun(const engine::RunCheck& check, std::ostream& err) {
+    switch (check.cause) {
+        case engine::RunCause::None:
+            return true;
+        case engine::RunCause::PatternEmpty:
+            err << "tessivane-cli: the title rewrite is on but its pattern (匹配式) is empty\n";
+            break;
+        case engine::RunCause::PatternInvalid:
+            err << "tessivane-cli: the title pattern '" << OneLine(platform::GbkToUtf8(check.pattern))
+                << "' does not compile: " << check.patternError.message << " at offset "
+                << check.patternError.offset << "\n";
+            break;
+        case engine::RunCause::OutputHoldsSources:
+            err << "tessivane-cli: the output folder holds source files, whose pages would replace them: "
+                << PathLine(check.outputFolder) << "\n";
+            break;
+        case engine::RunCause::OutputHoldsSettings:
+            err << "tessivane-cli: the output folder holds the settings in use "
+                   "(程序配置.ini, 模板1..5), which pages would replace: "
+                << PathLine(check.outputFolder) << "\n";
+            break;
     }
-    const std::string shown = OneLine(platform::GbkToUtf8(options.matchText));
-    if (options.matchText.empty()) {
-        err << "tessivane-cli: the title rewrite is on but its pattern (匹配式) is empty\n";
-        return false;
-    }
-    regex.SetPattern(options.matchText);
-    if (const std::optional<pattern::PatternError> error = regex.CheckPattern()) {
-        err << "tessivane-cli: the title pattern '" << shown << "' does not compile: " << error->message
-            << " at offset " << error->offset << "\n";
-        return false;
-    }
-    return true;
+    return false;
 }
 
-// Pages are named after their sources, so an output folder that holds a source, or the settings
-// in use, would have them replaced: refused before anything is written.
-bool CheckOutputFolder(const engine::ArticleList& list, engine::RunContext& context, std::ostream& err) {
-    const fs::path outputFolder = engine::OutputFolderFor(list, context);
-    std::error_code missing;
-    const std::unique_ptr<platform::Folder> folder = context.files.OpenFolder(outputFolder, missing);
-    if (!folder) {
-        return true;  // made by the run, or named as a failure then
-    }
-    bool sources = false;
-    bool settings = false;
-    for (const auto& [name, refusal] :
-         engine::NamesHoldingKeptFiles(context.files, *folder, list, context.settingsFiles)) {
-        sources = sources || refusal == engine::PageRefusal::HoldsSource;
-        settings = settings || refusal == engine::PageRefusal::HoldsSettings;
-    }
-    if (sources) {
-        err << "tessivane-cli: the output folder holds source files, whose pages would replace them: "
-            << PathLine(outputFolder) << "\n";
-    } else if (settings) {
-        err << "tessivane-cli: the output folder holds the settings in use (程序配置.ini, 模板1..5), which "
-               "pages "
-               "would replace: "
-            << PathLine(outputFolder) << "\n";
-    }
-    return !sources && !settings;
-}
-
+// lastLine: what the run did to its folder, said after everything else.
 int Generate(const engine::ArticleList& list, const CliArguments& args, engine::RunContext& context,
-             const CliWorld& world) {
+             const CliWorld& world, std::string& lastLine) {
     std::ostream& err = world.err;
     if (args.output) {
         context.outputFolder = Absolute(*args.output, err);
@@ -126,22 +105,35 @@ int Generate(const engine::ArticleList& list, const CliArguments& args, engine::
             return kExitUsage;
         }
     }
-    // Nothing looks at the folder until the run ends: write pages while the next ones are read.
-    context.writePagesInBackground = true;
-    context.listWrittenPages = args.sitemap.has_value();
-    if (!CheckOutputFolder(list, context, err)) {
+    std::optional<fs::path> changedList;
+    if (args.changed && !(changedList = Absolute(*args.changed, err))) {
+        return kExitUsage;
+    }
+    context.listPages = args.sitemap || args.changed;
+    if (!MayRun(engine::CheckRun(list, context), err)) {
         return kExitUsage;
     }
     const engine::RunResult result = engine::RunGeneration(list, context);
-    const int status =
+    int status =
         ReportOutcome(result, list, world.signals != nullptr ? world.signals->Caught() : 0, world.out, err);
-    if (args.sitemap && !WriteSitemap(result, list, *args.sitemap, context.files, err)) {
-        return status == kExitDone ? kExitWriteFailed : status;
+    const auto failed = [&status] { status = status == kExitDone ? kExitWriteFailed : status; };
+    SitemapOutcome sitemap;
+    if (args.sitemap && !(sitemap = WriteSitemap(result, *args.sitemap, err)).ok) {
+        failed();
+    }
+    lastLine =
+        WrittenLine(result.pagesWritten + result.indexPagesWritten + static_cast<int>(sitemap.written.size()),
+                    result.pagesUnchanged + result.indexPagesUnchanged + sitemap.unchanged);
+    std::vector<fs::path> keep = list;
+    keep.insert(keep.end(), context.settingsFiles.begin(), context.settingsFiles.end());
+    if (changedList && !WriteChangedList(*changedList, ChangedLines(result, sitemap.written, args.sitemap),
+                                         result, sitemap.written, keep, context.files, err)) {
+        failed();
     }
     return status;
 }
 
-int Run(const std::vector<std::string>& argv, const CliWorld& world) {
+int Run(const std::vector<std::string>& argv, const CliWorld& world, std::string& lastLine) {
     std::ostream& err = world.err;
     const ParsedArguments parsed = ParseArguments(argv, world.out, err);
     if (!parsed.request) {
@@ -163,21 +155,20 @@ int Run(const std::vector<std::string>& argv, const CliWorld& world) {
     }
     pattern::RegexObject regex;
     regex.CreateComponent();
-    if (!CheckTitlePattern(options, regex, err)) {
-        return kExitUsage;
-    }
     engine::FixedOptions source(options);
-    TerminalHost host(err, !args.quiet && world.errIsTerminal, args.open, world.signals);
+    TerminalHost host(err, !args.quiet && world.errIsTerminal, args.open, world.signals, world.clock);
     engine::RunContext context{.options = source,
                                .host = host,
                                .regex = regex,
                                .files = world.files,
+                               .clock = world.clock,
                                .seed = args.seed,
                                .settingsFiles = settings::SettingsFilesIn(loaded->folder)};
     if (args.titles) {
-        return PrintTitles(*list, context, world.out, err);
+        return MayRun(engine::CheckRun(source, regex), err) ? PrintTitles(*list, context, world.out, err)
+                                                            : kExitUsage;
     }
-    return Generate(*list, args, context, world);
+    return Generate(*list, args, context, world, lastLine);
 }
 
 // Output lost is a failure like a page lost, but for a reader that is gone (`tessivane-cli ... | head`).
@@ -199,7 +190,10 @@ int CheckOutput(int status, const CliWorld& world) {
 
 int RunCli(const std::vector<std::string>& argv, const CliWorld& world) {
     try {
-        return CheckOutput(Run(argv, world), world);
+        std::string lastLine;
+        const int status = CheckOutput(Run(argv, world, lastLine), world);
+        world.err << lastLine;
+        return status;
     } catch (const std::exception& error) {
         world.err << "tessivane-cli: " << OneLine(error.what()) << "\n";
     } catch (...) {

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/StopSignals.h"
 
@@ -17,6 +18,7 @@ struct CliWorld {
     std::ostream& out;
     std::ostream& err;
     platform::FileSystem& files;
+    platform::Clock& clock;
     const platform::StopSignals* signals;  // nothing: no signal stops the run
     bool errIsTerminal;                    // the progress bar is drawn only on a terminal
     /// Why a write to `out` failed, once `out` failed; nothing: the cause is not known.

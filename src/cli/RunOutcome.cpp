@@ -17,13 +17,30 @@ void NameFailedPages(const engine::RunResult& result, std::ostream& err) {
         err << ": " << result.folderError.message() << "; no page could be written\n";
         return;
     }
-    for (const engine::PageFailure& failure : result.failures) {
-        err << "tessivane-cli: cannot write the page " << OneLine(platform::GbkToUtf8(failure.name)) << ": "
-            << failure.cause.message() << "\n";
+    for (const std::vector<engine::PageFailure>* failures :
+         {&result.articlePageFailures, &result.indexPageFailures}) {
+        for (const engine::PageFailure& failure : *failures) {
+            err << "tessivane-cli: cannot write the page " << OneLine(platform::GbkToUtf8(failure.name))
+                << ": " << failure.cause.message() << "\n";
+        }
     }
 }
 
+// 49988 as "49,988".
+std::string Grouped(int number) {
+    std::string digits = std::to_string(number);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), ",");
+    }
+    return digits;
+}
+
 }  // namespace
+
+std::string WrittenLine(int written, int unchanged) {
+    return "tessivane-cli: " + Grouped(written) + (written == 1 ? " file" : " files") + " written, " +
+           Grouped(unchanged) + " unchanged\n";
+}
 
 void NameTroubles(const std::vector<engine::SourceFailure>& unreadableSources,
                   const std::vector<engine::Collision>& collisions,
@@ -56,7 +73,7 @@ int ReportOutcome(const engine::RunResult& result, const engine::ArticleList& li
     if (result.stopped && stopSignal != 0) {
         return kExitSignalBase + stopSignal;
     }
-    return result.failedPages > 0 || !result.unreadableSources.empty() ? kExitWriteFailed : kExitDone;
+    return result.FailedPages() > 0 || !result.unreadableSources.empty() ? kExitWriteFailed : kExitDone;
 }
 
 std::string ReportForTerminal(const engine::ReportParts& report, std::size_t unreadableSources) {

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "engine/RunReport.h"
-#include "platform/Clock.h"
 
 namespace tessivane::cli {
 namespace {
@@ -26,18 +25,20 @@ std::string ProgressLine(int done, int count, double seconds) {
 
 }  // namespace
 
-TerminalHost::TerminalHost(std::ostream& err, bool progress, bool open, const platform::StopSignals* signals)
+TerminalHost::TerminalHost(std::ostream& err, bool progress, bool open, const platform::StopSignals* signals,
+                           platform::Clock& clock)
     : err_(err),
       progress_(progress),
       open_(open),
       signals_(signals),
-      startTick_(platform::TickMilliseconds()) {}
+      clock_(clock),
+      startTick_(platform::TickMilliseconds(clock)) {}
 
 void TerminalHost::ShowProgress(int done, int count, const std::string& /*progressTitle*/) {
     if (!progress_) {
         return;
     }
-    const std::uint64_t now = platform::TickMilliseconds();
+    const std::uint64_t now = platform::TickMilliseconds(clock_);
     if (done != count && now - lastDrawTick_ < kRedrawEveryMs) {
         return;
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/RunHost.h"
+#include "platform/Clock.h"
 #include "platform/StopSignals.h"
 
 namespace tessivane::cli {
@@ -14,8 +15,9 @@ namespace tessivane::cli {
 class TerminalHost final : public engine::RunHost {
 public:
     /// progress: draw the bar on err (only when err is a terminal); open: answer the report Yes;
-    /// signals: a caught signal asks the run to stop.
-    TerminalHost(std::ostream& err, bool progress, bool open, const platform::StopSignals* signals);
+    /// signals: a caught signal asks the run to stop; clock: the bar's pace and rate.
+    TerminalHost(std::ostream& err, bool progress, bool open, const platform::StopSignals* signals,
+                 platform::Clock& clock);
 
     /// No window: there are no events to hand over.
     void HandlePendingEvents() override {}
@@ -35,6 +37,7 @@ private:
     bool progress_;
     bool open_;
     const platform::StopSignals* signals_;
+    platform::Clock& clock_;
     bool barOpen_ = false;  // a bar line waits for its line feed
     std::uint64_t startTick_;
     std::uint64_t lastDrawTick_ = 0;

@@ -1,5 +1,6 @@
 // Entry point of tessivane-cli, the headless front end.
 #include "cli/CliRun.h"
+#include "platform/Clock.h"
 #include "platform/CommandLine.h"
 #include "platform/LocalDisk.h"
 #include "platform/StandardOutput.h"
@@ -11,10 +12,11 @@ int main(int argc, char** argv) {
     // Ctrl-C and SIGTERM stop the run between two pages instead of ending it halfway through one.
     const platform::StopSignals signals;
     platform::LocalDisk disk;
+    platform::SteadyClock clock;
     platform::StandardOutput out(platform::StandardStream::Output);
     // Not std::cerr: on Windows that would hand the console UTF-8 bytes in its own code page.
     platform::StandardOutput err(platform::StandardStream::Error);
     const tessivane::cli::CliWorld world{
-        out, err, disk, &signals, platform::StandardErrorIsTerminal(), [&out] { return out.Error(); }};
+        out, err, disk, clock, &signals, platform::StandardErrorIsTerminal(), [&out] { return out.Error(); }};
     return tessivane::cli::RunCli(platform::CommandLineArguments(argc, argv), world);
 }

@@ -15,6 +15,9 @@ ArticleMemo::ArticleMemo(std::size_t articles) : entries_(articles) {}
 
 std::optional<ArticleMemo::KnownTitle> ArticleMemo::FindTitle(std::size_t index, TitleSource source,
                                                               Encoding encoding) const {
+    if (!Keeps(index)) {
+        return std::nullopt;
+    }
     const Entry& entry = entries_[index];
     // A file-name title does not depend on the encoding; none depends on dropping the first line.
     const bool same =
@@ -24,6 +27,9 @@ std::optional<ArticleMemo::KnownTitle> ArticleMemo::FindTitle(std::size_t index,
 }
 
 void ArticleMemo::KeepTitle(std::size_t index, SourceTitle title) {
+    if (!Keeps(index)) {
+        return;
+    }
     Entry& entry = entries_[index];
     const auto source = static_cast<std::int8_t>(title.source);
     const auto encoding = static_cast<std::int8_t>(title.encoding);
@@ -37,6 +43,9 @@ void ArticleMemo::KeepTitle(std::size_t index, SourceTitle title) {
 }
 
 void ArticleMemo::Prefetch(const std::vector<std::size_t>& indices) const {
+    if (entries_.empty()) {
+        return;
+    }
     for (const std::size_t index : indices) {
         __builtin_prefetch(&entries_[index]);
     }
@@ -47,27 +56,35 @@ void ArticleMemo::Prefetch(const std::vector<std::size_t>& indices) const {
 }
 
 const std::string* ArticleMemo::FindNamePart(std::size_t index) const {
-    const Entry& entry = entries_[index];
-    return entry.hasNamePart ? &entry.namePart : nullptr;
+    return Keeps(index) && entries_[index].hasNamePart ? &entries_[index].namePart : nullptr;
 }
 
-void ArticleMemo::KeepNamePart(std::size_t index, std::string namePart) {
-    entries_[index].namePart = std::move(namePart);
+void ArticleMemo::KeepNamePart(std::size_t index, const std::string& namePart) {
+    if (!Keeps(index)) {
+        return;
+    }
+    entries_[index].namePart = namePart;
     entries_[index].hasNamePart = true;
 }
 
 const RewrittenTitle* ArticleMemo::FindRewrite(std::size_t index, const RewriteChoice& choice) const {
+    if (!Keeps(index)) {
+        return nullptr;
+    }
     const Entry& entry = entries_[index];
     const int id = ChoiceId(choice);
     return id >= 0 && entry.rewriteChoice == id ? &rewrites_[index] : nullptr;
 }
 
-void ArticleMemo::KeepRewrite(std::size_t index, const RewriteChoice& choice, RewrittenTitle title) {
+void ArticleMemo::KeepRewrite(std::size_t index, const RewriteChoice& choice, const RewrittenTitle& title) {
+    if (!Keeps(index)) {
+        return;
+    }
     if (rewrites_.empty()) {
         rewrites_.resize(entries_.size());
     }
     entries_[index].rewriteChoice = static_cast<std::int16_t>(AddChoice(choice));
-    rewrites_[index] = std::move(title);
+    rewrites_[index] = title;
 }
 
 std::optional<std::string> ArticleMemo::TakeText(std::size_t index, Encoding encoding) {
@@ -78,8 +95,10 @@ std::optional<std::string> ArticleMemo::TakeText(std::size_t index, Encoding enc
     return std::move(kept_.text);
 }
 
-void ArticleMemo::KeepText(std::size_t index, Encoding encoding, std::string text) {
-    kept_ = {index, encoding, true, std::move(text)};
+void ArticleMemo::KeepText(std::size_t index, Encoding encoding, const std::string& text) {
+    if (Keeps(index)) {
+        kept_ = {index, encoding, true, text};
+    }
 }
 
 int ArticleMemo::ChoiceId(const RewriteChoice& choice) const {

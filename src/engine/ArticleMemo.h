@@ -23,10 +23,12 @@ struct SourceTitle {
 
 /// One per run, one entry per place in the article list. The memo only answers; the steps are
 /// the reader's. Source files are taken not to change while the run lasts: the run never writes a
-/// page over one of them.
+/// page over one of them. A memo that keeps nothing finds nothing, so that every read reads its
+/// file again: the reader takes the same road either way.
 class ArticleMemo {
 public:
     explicit ArticleMemo(std::size_t articles);
+    static ArticleMemo KeepingNothing() { return ArticleMemo(0); }
 
     /// A kept title, as long as the memo is not changed.
     struct KnownTitle {
@@ -44,11 +46,11 @@ public:
     void Prefetch(const std::vector<std::size_t>& indices) const;
 
     const std::string* FindNamePart(std::size_t index) const;
-    void KeepNamePart(std::size_t index, std::string namePart);
+    void KeepNamePart(std::size_t index, const std::string& namePart);
 
     /// The rewrite of the kept title by the same choice.
     const RewrittenTitle* FindRewrite(std::size_t index, const RewriteChoice& choice) const;
-    void KeepRewrite(std::size_t index, const RewriteChoice& choice, RewrittenTitle title);
+    void KeepRewrite(std::size_t index, const RewriteChoice& choice, const RewrittenTitle& title);
 
     /// A longer text is read again when its page comes, so that a huge article is never held
     /// twice at once.
@@ -56,7 +58,7 @@ public:
 
     /// One decoded text is kept at a time: the next neighbour's, until its own page takes it.
     std::optional<std::string> TakeText(std::size_t index, Encoding encoding);
-    void KeepText(std::size_t index, Encoding encoding, std::string text);
+    void KeepText(std::size_t index, Encoding encoding, const std::string& text);
 
 private:
     // Small, as a run keeps one for every article of its list.
@@ -76,6 +78,8 @@ private:
         std::string text;
     };
 
+    // A memo that keeps nothing has no entry for any place.
+    bool Keeps(std::size_t index) const { return index < entries_.size(); }
     int ChoiceId(const RewriteChoice& choice) const;
     int AddChoice(const RewriteChoice& choice);
 

@@ -98,7 +98,7 @@ struct ArticleReader::Step {
 };
 
 ArticleReader::ArticleReader(platform::FileSystem& files, OptionsSource& options, pattern::RegexObject& regex,
-                             text::EventPump pump, ArticleMemo* memo)
+                             text::EventPump pump, ArticleMemo& memo)
     : files_(files), options_(options), regex_(regex), pump_(std::move(pump)), memo_(memo) {}
 
 ArticleInfo ArticleReader::Read(std::size_t index, const std::filesystem::path& path, Need need) {
@@ -131,10 +131,8 @@ ArticleInfo ArticleReader::Read(std::size_t index, const std::filesystem::path& 
 }
 
 std::string ArticleReader::Decode(Step& step, Encoding encoding, bool keep) {
-    if (memo_ != nullptr) {
-        if (std::optional<std::string> kept = memo_->TakeText(step.index, encoding)) {
-            return std::move(*kept);
-        }
+    if (std::optional<std::string> kept = memo_.TakeText(step.index, encoding)) {
+        return std::move(*kept);
     }
     platform::FileRead read = files_.ReadFile(step.path, platform::kReadCap);
     step.readError = read.error;
@@ -142,8 +140,8 @@ std::string ArticleReader::Decode(Step& step, Encoding encoding, bool keep) {
     try {
         std::string text = DecodeBody(std::move(read.bytes), encoding);
         // Only a text that was read is kept: the page's own read must learn that a file could not be.
-        if (memo_ != nullptr && keep && !step.readError && text.size() <= ArticleMemo::kLongestKeptText) {
-            memo_->KeepText(step.index, encoding, text);
+        if (keep && !step.readError && text.size() <= ArticleMemo::kLongestKeptText) {
+            memo_.KeepText(step.index, encoding, text);
         }
         return text;
     } catch (const std::bad_alloc&) {
@@ -162,11 +160,8 @@ ArticleReader::TitleAsked ArticleReader::AskTitle(Encoding encoding) {
 // A title an earlier read of the article worked out for the same options, with the events that
 // read handed over.
 std::optional<std::string> ArticleReader::KnownTitle(const Step& step, const TitleAsked& asked) {
-    if (memo_ == nullptr) {
-        return std::nullopt;
-    }
     const std::optional<ArticleMemo::KnownTitle> known =
-        memo_->FindTitle(step.index, asked.source, asked.encoding);
+        memo_.FindTitle(step.index, asked.source, asked.encoding);
     if (!known) {
         return std::nullopt;
     }
@@ -223,23 +218,17 @@ SourceTitle ArticleReader::TitleFromHead(Step& step, const TitleAsked& asked) {
 }
 
 std::string ArticleReader::KeepTitle(const Step& step, SourceTitle made) {
-    if (memo_ == nullptr) {
-        return std::move(made.title);
-    }
     std::string title = made.title;
-    memo_->KeepTitle(step.index, std::move(made));
+    memo_.KeepTitle(step.index, std::move(made));
     return title;
 }
 
 std::string ArticleReader::NamePart(const Step& step) {
-    if (memo_ == nullptr) {
-        return FileNamePart(step.path);
-    }
-    if (const std::string* known = memo_->FindNamePart(step.index)) {
+    if (const std::string* known = memo_.FindNamePart(step.index)) {
         return *known;
     }
     std::string namePart = FileNamePart(step.path);
-    memo_->KeepNamePart(step.index, namePart);
+    memo_.KeepNamePart(step.index, namePart);
     return namePart;
 }
 
@@ -248,15 +237,11 @@ RewrittenTitle ArticleReader::Rewrite(const Step& step, std::string title) {
     if (!choice.rewrite) {
         return {std::move(title)};
     }
-    if (memo_ != nullptr) {
-        if (const RewrittenTitle* known = memo_->FindRewrite(step.index, choice)) {
-            return *known;
-        }
+    if (const RewrittenTitle* known = memo_.FindRewrite(step.index, choice)) {
+        return *known;
     }
     RewrittenTitle rewritten = ApplyRewrite(std::move(title), choice, regex_);
-    if (memo_ != nullptr) {
-        memo_->KeepRewrite(step.index, choice, rewritten);
-    }
+    memo_.KeepRewrite(step.index, choice, rewritten);
     return rewritten;
 }
 
@@ -269,7 +254,8 @@ void ArticleReader::Pump(int times) const {
 ArticleInfo ReadArticle(const std::filesystem::path& path, OptionsSource& options,
                         pattern::RegexObject& regex, const text::EventPump& pump,
                         platform::FileSystem& files) {
-    return ArticleReader(files, options, regex, pump).Read(0, path, Need::Body);
+    ArticleMemo none = ArticleMemo::KeepingNothing();
+    return ArticleReader(files, options, regex, pump, none).Read(0, path, Need::Body);
 }
 
 TitleSource EffectiveTitleSource(TitleSource source) {

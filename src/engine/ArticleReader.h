@@ -38,9 +38,9 @@ enum class Need { Body, TitleAndName, TitleAndNameKeepText };
 /// source, the output file name, the title rewrite. Each step reads its options when it runs, so
 /// an option changed between two reads reaches the second.
 ///
-/// With a memo, a step whose inputs (the options that shape it) are those of an earlier read of
-/// the same article takes that read's result instead of the file, and hands over as many events
-/// as that read did; the options are asked exactly as without it.
+/// A step whose inputs (the options that shape it) are those of an earlier read of the same
+/// article, as the memo kept it, takes that read's result instead of the file, and hands over as
+/// many events as that read did; the options are asked exactly as with a memo that keeps nothing.
 class ArticleReader {
 public:
     /// A title-only read (a neighbour's, a draw's) starts with this many bytes and reads four
@@ -49,7 +49,7 @@ public:
     static constexpr std::uint64_t kTitleHead = 1024;
 
     ArticleReader(platform::FileSystem& files, OptionsSource& options, pattern::RegexObject& regex,
-                  text::EventPump pump, ArticleMemo* memo = nullptr);
+                  text::EventPump pump, ArticleMemo& memo);
 
     /// `index` is the article's place in the run's list, which the memo is kept by.
     ArticleInfo Read(std::size_t index, const std::filesystem::path& path, Need need);
@@ -77,7 +77,7 @@ private:
     OptionsSource& options_;
     pattern::RegexObject& regex_;
     text::EventPump pump_;
-    ArticleMemo* memo_;
+    ArticleMemo& memo_;
 };
 
 /// Reads and decodes the file afresh, with every option read at this call. A file that cannot be

@@ -3,15 +3,13 @@
 
 #include <bit>
 
-#include "platform/Clock.h"
-
 namespace tessivane::engine {
 
 int NoRepeatPicker::Draw(int lo, int hi) {
     if (!fixedSeed_) {
         // Seeded afresh from the clock; within one millisecond the clock has nothing new to give,
         // and seeding again would only repeat the same numbers.
-        const std::uint64_t tick = platform::TickMilliseconds();
+        const std::uint64_t tick = platform::TickMilliseconds(clock_);
         if (tick != seededAt_) {
             generator_.seed(tick);
             seededAt_ = tick;

@@ -5,6 +5,8 @@
 #include <random>
 #include <vector>
 
+#include "platform/Clock.h"
+
 namespace tessivane::engine {
 
 /// Draws without repetition within a cycle of the bag. Without a fixed seed the generator is
@@ -12,6 +14,8 @@ namespace tessivane::engine {
 /// it is seeded once, so the same seed gives the same draws on every system.
 class NoRepeatPicker {
 public:
+    explicit NoRepeatPicker(platform::Clock& clock) : clock_(clock) {}
+
     /// Empties the bag; the next draw refills it.
     void Reset() { left_ = 0; }
     /// The next number of the bag for lo..hi; 0 when the range is empty. The bag is refilled
@@ -34,6 +38,7 @@ private:
     std::size_t left_ = 0;
     std::vector<std::uint64_t> words_;
     std::vector<std::uint32_t> tree_;  // 1-based, over the words
+    platform::Clock& clock_;
     std::mt19937_64 generator_;
     bool fixedSeed_ = false;
     std::uint64_t seededAt_ = ~std::uint64_t{0};  // the tick the generator was seeded from

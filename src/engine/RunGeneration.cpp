@@ -19,10 +19,10 @@
 #include "engine/Placeholders.h"
 #include "engine/RandomLinks.h"
 #include "engine/RunReport.h"
-#include "engine/SourceSafety.h"
 #include "engine/TitleRewrite.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
+#include "platform/FolderChain.h"
 #include "text/FolderPaths.h"
 #include "text/TextOperations.h"
 
@@ -78,20 +78,19 @@ public:
           regex_(context.regex),
           files_(context.files),
           pump_([this] { host_.HandlePendingEvents(); }),
-          listWrittenPages_(context.listWrittenPages),
+          listPages_(context.listPages),
           background_(context.writePagesInBackground && context.cacheArticles),
           settingsFiles_(context.settingsFiles),
-          outputFolder_(OutputFolderFor(articles, context)) {
+          outputFolder_(OutputFolderFor(articles, context)),
+          picker_(context.clock),
+          memo_(context.cacheArticles ? ArticleMemo(articles.size()) : ArticleMemo::KeepingNothing()) {
         if (context.seed) {
             picker_.UseFixedSeed(*context.seed);
         }
         result_.outputFolder = outputFolder_;
         pageNames_.reserve(articles.size());
         rewriteLimitHit_.resize(articles.size());
-        if (context.cacheArticles) {
-            memo_.emplace(articles.size());
-        }
-        reader_.emplace(files_, options_, regex_, pump_, memo_ ? &*memo_ : nullptr);
+        reader_.emplace(files_, options_, regex_, pump_, memo_);
     }
 
     RunResult Execute() {
@@ -110,37 +109,34 @@ public:
 private:
     void Start() {
         OpenOutputFolder();
-        startTick_ = platform::TickMilliseconds();
+        startTick_ = platform::TickMilliseconds(context_.clock);
         // Template, draw count, pattern and page size hold for the whole run; edits reach the next run.
         templateText_ = options_.templateText();
         drawsPerArticle_ = CountRandomDraws(templateText_, pump_);
         const NamingStart naming = StartNaming(context_, count_);
-        index_.emplace(folder_.get(), result_.folderError, templateText_, count_, naming.pageSize,
-                       keptNames_);
+        index_.emplace(output_.folder.get(), result_.folderError, templateText_, count_, naming.pageSize,
+                       output_.keptNames, output_.heldEntries);
         index_->Start(naming.writeIndex);
         reservedIndexPages_ = naming.reservedIndexPages;
         indexPages_ = IndexPageCount(count_, naming.pageSize);
     }
 
-    // Made and opened once: every page goes into the folder as it was then, whatever becomes of
-    // its path during the run. A folder that cannot be made or opened fails every page alike.
+    // Made and opened once, by the check before the run or else here: every page goes into the
+    // folder as it was then. A folder that cannot be made or opened fails every page alike.
     void OpenOutputFolder() {
-        const text::FolderChain chain = text::CreateFolderChain(outputFolder_ / "", files_);
-        std::error_code error;
-        folder_ = files_.OpenFolder(outputFolder_, error);
-        if (!folder_) {
-            // The level that could not be made says more than the folder that is then missing.
-            result_.uncreatedFolder = chain.error ? chain.failedLevel : outputFolder_;
-            result_.folderError = chain.error ? chain.error : error;
+        output_ = context_.output ? std::move(*context_.output)
+                                  : MakeOutputFolder(outputFolder_, files_, articles_, settingsFiles_);
+        context_.output.reset();
+        if (!output_.folder) {
+            result_.uncreatedFolder = output_.uncreatedLevel;
+            result_.folderError = output_.error;
             return;
         }
-        result_.folder = folder_;
-        // A new or empty folder holds nothing to keep: no look at each source for it.
-        if (!folder_->Empty()) {
-            folder_->RemoveStaleTemporaries();
-            keptNames_ = NamesHoldingKeptFiles(files_, *folder_, articles_, settingsFiles_);
+        result_.folder = output_.folder;
+        if (output_.heldEntries) {
+            output_.folder->RemoveStaleTemporaries();
         }
-        writer_.emplace(*folder_, background_);
+        writer_.emplace(*output_.folder, background_, output_.heldEntries);
     }
 
     void ProcessArticle(int article) {
@@ -183,47 +179,49 @@ private:
         // The report's failure line counts every page.
         CollectWrittenPages();
         host_.EndProgress();
-        const auto elapsed = static_cast<std::int64_t>(platform::TickMilliseconds() - startTick_);
+        const std::string elapsed =
+            FormatElapsed(static_cast<std::int64_t>(platform::TickMilliseconds(context_.clock) - startTick_));
         result_.articlesDone = static_cast<int>(pageNames_.size());
-        ReportParts report{
-            .elapsed = FormatElapsed(elapsed),
-            .folderText = platform::PathToGbk(outputFolder_) + std::string(text::PathSeparator()),
-            .failedArticlePages = failedArticlePages_,
-            .failedIndexPages = index_->PagesFailed(),
-            .stopped = result_.stopped,
-            .articlesDone = result_.articlesDone,
-            .articleCount = count_,
-        };
-        ShowReport(host_, report, outputFolder_);
+        ShowReport(host_, Report(elapsed), outputFolder_);
         index_->Finish(options_.writeIndex(), result_.articlesDone);
         result_.collisions = FindCollisions(pageNames_);
-        if (listWrittenPages_) {
-            ListWrittenPages();
+        if (listPages_) {
+            ListPages();
         }
         for (std::size_t i = 0; i < rewriteLimitHit_.size(); ++i) {
             if (rewriteLimitHit_[i]) {
                 result_.rewriteLimitHits.push_back(i);
             }
         }
-        CollectIndexTally();
-        // Closing the last index page may have failed after the report was shown.
-        report.failedArticlePages = result_.failedArticlePages;
-        report.failedIndexPages = result_.failedIndexPages;
-        result_.report = std::move(report);
+        result_.indexPagesWritten = index_->PagesWritten();
+        result_.indexPagesUnchanged = index_->PagesUnchanged();
+        result_.indexPageFailures = index_->Failures();
+        result_.report = Report(elapsed);
+    }
+
+    // The report as the pages stand: the failures counted are those of the article pages and of
+    // the index pages so far.
+    ReportParts Report(const std::string& elapsed) const {
+        return {
+            .elapsed = elapsed,
+            .folderText = platform::PathToGbk(outputFolder_) + std::string(text::PathSeparator()),
+            .failedArticlePages = static_cast<int>(result_.articlePageFailures.size()),
+            .failedIndexPages = static_cast<int>(index_->Failures().size()),
+            .stopped = result_.stopped,
+            .articlesDone = result_.articlesDone,
+            .articleCount = count_,
+        };
     }
 
     // Every read of an article, for its own page, a neighbour or a draw, gives the same page name.
     void PrefetchKnown(const std::vector<int>& articles) {
-        if (!memo_) {
-            return;
-        }
         std::vector<std::size_t> indices;
         for (const int article : articles) {
             if (article >= 1) {
                 indices.push_back(static_cast<std::size_t>(article) - 1);
             }
         }
-        memo_->Prefetch(indices);
+        memo_.Prefetch(indices);
     }
 
     ArticleInfo Read(int article, Need need) {
@@ -273,12 +271,12 @@ private:
     // A name that would lead out of the output folder, or onto a file to keep, is never written.
     void WritePage(const std::string& fileName, std::string page) {
         std::filesystem::path entry = platform::GbkToPath(fileName);
-        const auto kept = keptNames_.find(entry);
+        const auto kept = output_.keptNames.find(entry);
         if (!writer_) {
             FailPage(fileName, result_.folderError);
         } else if (!platform::IsEntryName(entry)) {
             FailPage(fileName, PageRefusal::LeadsOutOfFolder);
-        } else if (kept != keptNames_.end()) {
+        } else if (kept != output_.keptNames.end()) {
             FailPage(fileName, kept->second);
         } else {
             writer_->Write(std::move(entry), std::move(page), fileName);
@@ -302,34 +300,22 @@ private:
         PageTally tally = writer_ ? writer_->Collect() : PageTally{};
         for (PageFailure& failure : failedWithoutFolder_) {
             tally.failures.push_back(std::move(failure));
-            tally.outcomes.push_back(false);
+            tally.outcomes.push_back(PageOutcome::Failed);
         }
         failedWithoutFolder_.clear();
-        pageWritten_.insert(pageWritten_.end(), tally.outcomes.begin(), tally.outcomes.end());
+        pageOutcomes_.insert(pageOutcomes_.end(), tally.outcomes.begin(), tally.outcomes.end());
         result_.pagesWritten += tally.written;
-        failedArticlePages_ += static_cast<int>(tally.failures.size());
+        result_.pagesUnchanged += tally.unchanged;
         for (PageFailure& failure : tally.failures) {
-            result_.failures.push_back(std::move(failure));
+            result_.articlePageFailures.push_back(std::move(failure));
         }
     }
 
-    void CollectIndexTally() {
-        result_.indexPagesWritten = index_->PagesWritten();
-        for (const PageFailure& failure : index_->Failures()) {
-            result_.failures.push_back(failure);
-        }
-        result_.failedArticlePages = failedArticlePages_;
-        result_.failedIndexPages = index_->PagesFailed();
-        result_.failedPages = failedArticlePages_ + index_->PagesFailed();
-    }
-
-    // Index pages are written only when index pages were on; they come first. A name written twice
+    // Index pages are made only when index pages were on; they come first. A name written twice
     // holds the later article's page, so it is listed there.
-    void ListWrittenPages() {
-        if (index_->PagesWritten() > 0) {
-            for (std::string& name : index_->WrittenNames()) {
-                result_.writtenPages.push_back({std::move(name), std::nullopt});
-            }
+    void ListPages() {
+        for (IndexPage& page : index_->PagesMade()) {
+            result_.pages.push_back({std::move(page.name), std::nullopt, page.changed});
         }
         // Names as the file system tells them apart: on Windows "A.htm" and "a.htm" are one page.
         std::vector<std::string> keys;
@@ -337,15 +323,16 @@ private:
         for (const std::string& name : pageNames_) {
             keys.push_back(platform::EntryNameKey(name));
         }
+        const auto made = [this](std::size_t i) { return pageOutcomes_[i] != PageOutcome::Failed; };
         std::unordered_map<std::string_view, std::size_t> lastWrite;
         for (std::size_t i = 0; i < pageNames_.size(); ++i) {
-            if (pageWritten_[i]) {
+            if (made(i)) {
                 lastWrite[keys[i]] = i;
             }
         }
         for (std::size_t i = 0; i < pageNames_.size(); ++i) {
-            if (pageWritten_[i] && lastWrite[keys[i]] == i) {
-                result_.writtenPages.push_back({pageNames_[i], i});
+            if (made(i) && lastWrite[keys[i]] == i) {
+                result_.pages.push_back({pageNames_[i], i, pageOutcomes_[i] == PageOutcome::Written});
             }
         }
     }
@@ -358,12 +345,11 @@ private:
     pattern::RegexObject& regex_;
     platform::FileSystem& files_;
     const text::EventPump pump_;
-    const bool listWrittenPages_;
+    const bool listPages_;
     const bool background_;
     const std::vector<std::filesystem::path>& settingsFiles_;
     const std::filesystem::path outputFolder_;
-    std::shared_ptr<platform::Folder> folder_;
-    KeptNames keptNames_;               // names of the output folder to keep
+    OutputFolder output_;
     std::optional<PageWriter> writer_;  // none without a folder
     std::vector<PageFailure> failedWithoutFolder_;
     RunResult result_;
@@ -371,14 +357,13 @@ private:
     std::string templateText_;
     int drawsPerArticle_ = 0;
     NoRepeatPicker picker_;
-    std::optional<ArticleMemo> memo_;
+    ArticleMemo memo_;
     std::optional<ArticleReader> reader_;
     std::optional<IndexPages> index_;
     int reservedIndexPages_ = 0;
-    std::vector<std::string> pageNames_;  // of the articles done, in list order
-    std::vector<bool> pageWritten_;       // of the same articles: whether the page was written
+    std::vector<std::string> pageNames_;     // of the articles done, in list order
+    std::vector<PageOutcome> pageOutcomes_;  // of the same articles: what became of each page
     std::vector<bool> rewriteLimitHit_;
-    int failedArticlePages_ = 0;
     int indexPages_ = 0;
 };
 
@@ -393,9 +378,10 @@ RunResult RunGeneration(const ArticleList& articles, RunContext& context) {
 
 TitleListing ListPageTitles(const ArticleList& articles, RunContext& context) {
     const NamingStart naming = StartNaming(context, static_cast<int>(articles.size()));
+    ArticleMemo none = ArticleMemo::KeepingNothing();
     ArticleReader reader(
         context.files, context.options, context.regex, [&context] { context.host.HandlePendingEvents(); },
-        nullptr);
+        none);
     TitleListing listing;
     std::vector<std::string> names;
     for (std::size_t i = 0; i < articles.size(); ++i) {

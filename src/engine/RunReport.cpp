@@ -1,14 +1,11 @@
-// The closing report of a run: elapsed time, the message, its answers and the file manager.
+// The closing report of a run: elapsed time, the message and its answers.
 #include "engine/RunReport.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "platform/CodePage.h"
 #include "platform/GbkText.h"
 #include "platform/Launcher.h"
-#include "text/FolderPaths.h"
-#include "text/TextOperations.h"
 
 namespace tessivane::engine {
 namespace {
@@ -98,46 +95,9 @@ void ShowReport(RunHost& host, const ReportParts& parts, const std::filesystem::
     }
 }
 
-std::string ExplorerCommandLine(std::string_view path, bool newWindow, bool openPath, bool asRoot) {
-    std::string target(path);
-    if (asRoot) {
-        const text::Pos separator = text::FindBackward(target, text::PathSeparator());
-        if (separator > 0) {
-            target.resize(static_cast<std::size_t>(separator) - 1);
-        }
-    }
-    if (openPath && target.size() >= 4 && text::FindForward(target, ".exe", target.size() - 3, true) > 0) {
-        return target;
-    }
-    std::string commandLine = "explorer ";
-    commandLine += newWindow ? "/n" : "/e";
-    commandLine += ",";
-    commandLine += openPath || asRoot ? "" : "/select,";
-    commandLine += asRoot ? "/root," : "";
-    return commandLine + "\"" + target + "\"";
-}
-
-bool OpenInExplorer(const std::filesystem::path& path, bool newWindow, bool openPath, bool asRoot,
-                    [[maybe_unused]] bool wait, [[maybe_unused]] int show) {
-    const std::string commandLine =
-        ExplorerCommandLine(platform::PathToUtf8(path), newWindow, openPath, asRoot);
-    const std::string prefix = "explorer ";
-    if (commandLine.compare(0, prefix.size(), prefix) != 0) {
-        return platform::StartProgram({commandLine});
-    }
-    if (platform::ProgramExists("explorer")) {
-        return platform::StartProgram({"explorer", commandLine.substr(prefix.size())});
-    }
-    std::filesystem::path folder = asRoot ? path.parent_path() : path;
-    if (!openPath) {
-        folder = folder.parent_path();
-    }
-    return platform::OpenWithDesktop(folder.empty() ? std::string(".") : platform::PathToUtf8(folder));
-}
-
 bool OpenOutputFolder(const std::filesystem::path& folder) {
     // The folder keeps its trailing separator on the command line.
-    return OpenInExplorer(folder / "", true, true, false, false);
+    return platform::OpenInExplorer(folder / "", true, true, false, false);
 }
 
 }  // namespace tessivane::engine

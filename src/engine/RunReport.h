@@ -1,4 +1,4 @@
-// The closing report of a run: elapsed time, the message, its answers and the file manager.
+// The closing report of a run: elapsed time, the message and its answers.
 #pragma once
 
 #include <cstdint>
@@ -23,20 +23,7 @@ std::string ReportMessage(const ReportParts& parts);
 /// Asks the host and acts on the answer: Yes opens the folder, No copies its text.
 void ShowReport(RunHost& host, const ReportParts& parts, const std::filesystem::path& folder);
 
-/// The display mode of a started program when none is given.
-inline constexpr int kShowNormal = 1;
-
-/// The file manager's command line for a path (its text as the command line takes it), or the
-/// path itself for a program to run.
-std::string ExplorerCommandLine(std::string_view path, bool newWindow, bool openPath, bool asRoot);
-
-/// Shows the path in the file manager "explorer" where one exists; elsewhere the folder (or, when
-/// openPath is off, the folder that holds the path) is opened with the desktop's handler. `wait`
-/// and `show` have no effect on this system. True when a program could be started.
-bool OpenInExplorer(const std::filesystem::path& path, bool newWindow = false, bool openPath = false,
-                    bool asRoot = false, bool wait = false, int show = kShowNormal);
-
-/// The report's Yes answer: the folder opened in a new window.
+/// The report's Yes answer: the folder opened in a new window of the file manager.
 bool OpenOutputFolder(const std::filesystem::path& folder);
 
 }  // namespace tessivane::engine

@@ -1,14 +1,15 @@
-// The millisecond tick clock, over the monotonic clock so that runs are timed across clock changes.
+// The system's monotonic clock, and its time in the milliseconds that runs are timed in.
 #include "platform/Clock.h"
-
-#include <chrono>
 
 namespace tessivane::platform {
 
-std::uint64_t TickMilliseconds() {
-    using namespace std::chrono;
+std::chrono::nanoseconds SteadyClock::Now() {
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+std::uint64_t TickMilliseconds(Clock& clock) {
     return static_cast<std::uint64_t>(
-        duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+        std::chrono::duration_cast<std::chrono::milliseconds>(clock.Now()).count());
 }
 
 }  // namespace tessivane::platform

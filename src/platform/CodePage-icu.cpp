@@ -1,4 +1,4 @@
-// GBK, UTF-16 and UTF-8 conversions over ICU's windows-936 table, with Windows' best fit.
+// GBK and UTF-16 conversions over ICU's windows-936 table, with Windows' best fit.
 #include "platform/CodePage.h"
 
 #include <unicode/uchar.h>
@@ -7,7 +7,6 @@
 #include <unicode/ucnv_err.h>
 #include <unicode/unorm2.h>
 #include <unicode/uset.h>
-#include <unicode/ustring.h>
 #include <unicode/utf16.h>
 
 #include <memory>
@@ -180,32 +179,6 @@ std::size_t LastCompositionBoundary(std::u16string_view utf16) {
         }
     }
     return 0;
-}
-
-std::u16string Utf8ToUtf16(std::string_view utf8) {
-    if (utf8.empty()) {
-        return {};
-    }
-    std::u16string out(utf8.size(), u'\0');  // never more units than bytes
-    int32_t length = 0;
-    UErrorCode error = U_ZERO_ERROR;
-    u_strFromUTF8WithSub(out.data(), static_cast<int32_t>(out.size()), &length, utf8.data(),
-                         static_cast<int32_t>(utf8.size()), 0xFFFD, nullptr, &error);
-    out.resize(U_SUCCESS(error) ? static_cast<std::size_t>(length) : 0);
-    return out;
-}
-
-std::string Utf16ToUtf8(std::u16string_view utf16) {
-    if (utf16.empty()) {
-        return {};
-    }
-    std::string out(utf16.size() * 3, '\0');
-    int32_t length = 0;
-    UErrorCode error = U_ZERO_ERROR;
-    u_strToUTF8WithSub(out.data(), static_cast<int32_t>(out.size()), &length, utf16.data(),
-                       static_cast<int32_t>(utf16.size()), 0xFFFD, nullptr, &error);
-    out.resize(U_SUCCESS(error) ? static_cast<std::size_t>(length) : 0);
-    return out;
 }
 
 }  // namespace tessivane::platform

@@ -1,11 +1,10 @@
-// GBK, UTF-16 and UTF-8 conversions over Windows' own code page 936, as the Linux build gives them.
+// GBK and UTF-16 conversions over Windows' own code page 936, as the Linux build gives them.
 #include <windows.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "platform/CodePage.h"
-#include "platform/Utf8Codec.h"
 
 namespace tessivane::platform {
 namespace {
@@ -168,14 +167,6 @@ std::size_t LastCompositionBoundary(std::u16string_view utf16) {
         }
     }
     return 0;
-}
-
-std::u16string Utf8ToUtf16(std::string_view utf8) {
-    return DecodeUtf8(utf8);
-}
-
-std::string Utf16ToUtf8(std::u16string_view utf16) {
-    return EncodeUtf8(utf16);
 }
 
 }  // namespace tessivane::platform

@@ -24,10 +24,11 @@ std::string Utf16ToGbk(std::u16string_view utf16);
 /// there is none), since marks compose with the character before them.
 std::size_t LastCompositionBoundary(std::u16string_view utf16);
 
-/// UTF-8 to UTF-16; every invalid sequence becomes U+FFFD.
+/// UTF-8 to UTF-16, every maximal part of an invalid sequence becoming one U+FFFD, as the Unicode
+/// standard recommends. The same decoder on every system (Utf8Codec.cpp), not the system's own.
 std::u16string Utf8ToUtf16(std::string_view utf8);
 
-/// UTF-16 to UTF-8; lone surrogates become U+FFFD.
+/// UTF-16 to UTF-8, each lone surrogate becoming U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view utf16);
 
 /// GBK to UTF-8 and back, for terminal output and command-line input.

@@ -1,6 +1,8 @@
 // What the file-system seam derives from its own calls, the same for every file system.
 #include "platform/FileSystem.h"
 
+#include <utility>
+
 namespace tessivane::platform {
 namespace fs = std::filesystem;
 
@@ -117,10 +119,7 @@ bool IsEntryName(const fs::path& name) {
 std::optional<fs::path> AbsolutePath(const fs::path& path) {
     std::error_code error;
     fs::path absolute = fs::absolute(path, error);
-    if (error) {
-        return std::nullopt;
-    }
-    return absolute;
+    return error ? std::nullopt : std::optional<fs::path>(std::move(absolute));
 }
 
 }  // namespace tessivane::platform

@@ -1,16 +1,16 @@
-// The local disk behind the file-system seam, over POSIX calls: failure is a cause, never an exception.
+// The local disk's POSIX calls: opening, looking at, listing, creating and renaming; failure is a cause.
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
-#include <new>
 #include <utility>
 
+#include "platform/BufferedWholeFile.h"
+#include "platform/FileReading.h"
 #include "platform/LocalDisk.h"
 #include "platform/TemporaryFile-posix.h"
 
@@ -31,88 +31,6 @@ PathKind KindOf(mode_t mode) {
         return PathKind::Folder;
     }
     return S_ISFIFO(mode) ? PathKind::Fifo : PathKind::Other;
-}
-
-// Reads to the end, also when the file grew since it was measured; nothing past the cap.
-FileRead ReadOpenFile(int fd, std::uint64_t size, std::uint64_t cap) {
-    if (size > cap) {
-        return FileRead::Failure(FileError::TooLarge);
-    }
-    // Room for one byte more than measured: a file that grew shows it in the same call, and the
-    // buffer of a file that did not is not grown for nothing (that would double its memory).
-    std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
-    std::size_t done = 0;
-    while (true) {
-        if (done == bytes.size()) {
-            if (done > cap) {
-                return FileRead::Failure(FileError::TooLarge);
-            }
-            bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(done + 65536, cap + 1)));
-        }
-        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return FileRead::Failure(LastError());
-        }
-        done += static_cast<std::size_t>(got);
-        // A read that stops short at the measured size is at the end: no further call to hear it.
-        if (got == 0 || done == size) {
-            bytes.resize(done);
-            return FileRead::Of(std::move(bytes), true);
-        }
-    }
-}
-
-// At most `length` bytes from the start; one byte more tells whether the file goes on.
-FileRead ReadOpenHead(int fd, std::uint64_t size, std::uint64_t length, std::uint64_t cap) {
-    if (size > cap) {
-        return FileRead::Failure(FileError::TooLarge);
-    }
-    std::string bytes(static_cast<std::size_t>(std::min(length, size) + 1), '\0');
-    std::size_t done = 0;
-    bool end = false;
-    while (done < bytes.size() && !end) {
-        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return FileRead::Failure(LastError());
-        }
-        end = got == 0;
-        done += static_cast<std::size_t>(got);
-    }
-    bytes.resize(std::min<std::size_t>(done, static_cast<std::size_t>(length)));
-    // A file that grew while it was read is not known to end here.
-    return FileRead::Of(std::move(bytes), end && done <= length);
-}
-
-// Non-blocking, so that opening a named pipe cannot hang; only regular files are read.
-template <typename Read>
-FileRead ReadRegular(int fd, Read read) {
-    if (fd < 0) {
-        return FileRead::Failure(LastError());
-    }
-    struct stat info {};
-    FileRead result;
-    if (::fstat(fd, &info) != 0) {
-        result.error = LastError();
-    } else if (S_ISDIR(info.st_mode)) {
-        result.error = std::make_error_code(std::errc::is_a_directory);
-    } else if (!S_ISREG(info.st_mode)) {
-        result.error = FileError::NotRegular;
-    } else {
-        // A file that cannot be held counts as one that cannot be read.
-        try {
-            result = read(fd, static_cast<std::uint64_t>(info.st_size));
-        } catch (const std::bad_alloc&) {
-            result.error = std::make_error_code(std::errc::not_enough_memory);
-        }
-    }
-    ::close(fd);
-    return result;
 }
 
 constexpr int kReadFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
@@ -148,6 +66,38 @@ PathInfo ClassifyAt(int folder, const char* name) {
     struct stat target {};
     const bool followed = S_ISLNK(own.st_mode) && ::fstatat(folder, name, &target, 0) == 0;
     return InfoOf(own, followed ? &target : nullptr);
+}
+
+// One read(2), made again when a signal interrupted it.
+ReadCall ReadCallOf(int fd) {
+    return [fd](char* into, std::size_t size, std::size_t& got) {
+        ssize_t read = 0;
+        do {
+            read = ::read(fd, into, size);
+        } while (read < 0 && errno == EINTR);
+        if (read < 0) {
+            return LastError();
+        }
+        got = static_cast<std::size_t>(read);
+        return std::error_code();
+    };
+}
+
+// Opened non-blocking, so that opening a named pipe cannot hang; only regular files are read.
+FileRead ReadRegular(int fd, const ReadExtent& extent) {
+    if (fd < 0) {
+        return FileRead::Failure(LastError());
+    }
+    struct stat own {};
+    PathInfo info;
+    if (::fstat(fd, &own) != 0) {
+        info.error = LastError();
+    } else {
+        info = InfoOf(own, nullptr);
+    }
+    FileRead result = ReadOpenFile(info, extent, ReadCallOf(fd));
+    ::close(fd);
+    return result;
 }
 
 // An open folder, shared by the folder and the files being written in it.
@@ -205,9 +155,8 @@ std::error_code Rename(int folder, const char* temporary, const char* name, bool
     return ::renameat(folder, temporary, folder, name) == 0 ? std::error_code() : LastError();
 }
 
-// A file written under a temporary of its folder until it is whole. Small pieces gather in a
-// buffer, so an index page of thousands of entries costs a few writes.
-class LocalWholeFile final : public WholeFile {
+// A file written under a temporary of its folder, or without a name, until it is whole.
+class LocalWholeFile final : public BufferedWholeFile {
 public:
     LocalWholeFile(std::shared_ptr<const FolderHandle> folder, int fd, std::string temporary,
                    std::string target, bool flush, bool keepMode)
@@ -221,66 +170,43 @@ public:
     LocalWholeFile(const LocalWholeFile&) = delete;
     LocalWholeFile& operator=(const LocalWholeFile&) = delete;
 
-    std::error_code Append(std::string_view bytes) override {
-        if (failed_ || fd_ < 0) {
-            return failed_ ? failed_ : std::make_error_code(std::errc::bad_file_descriptor);
-        }
-        if (buffer_.size() + bytes.size() <= kBuffer) {
-            buffer_.append(bytes);
-            return {};
-        }
-        Flush();
-        if (!failed_ && bytes.size() >= kBuffer) {
-            Write(bytes);
-        } else if (!failed_) {
-            buffer_.assign(bytes);
-        }
-        return failed_;
+private:
+    bool IsOpen() const override { return fd_ >= 0; }
+
+    std::error_code Write(std::string_view bytes) override {
+        return WriteAll(fd_, bytes) ? std::error_code() : LastError();
     }
 
-    std::error_code Commit() override {
-        if (fd_ < 0) {
-            return failed_ ? failed_ : std::make_error_code(std::errc::bad_file_descriptor);
-        }
-        Flush();
-        if (!failed_ && flush_ && ::fsync(fd_) != 0) {
-            failed_ = LastError();
+    void Place() override {
+        if (!Failure() && flush_ && ::fsync(fd_) != 0) {
+            Fail(LastError());
         }
         if (temporary_.empty()) {
             // An unnamed file is linked in while it is open; closed, it would be gone.
-            if (!failed_) {
-                failed_ = LinkIn();
+            if (!Failure()) {
+                Fail(LinkIn());
             }
             ::close(std::exchange(fd_, -1));
-            return failed_;
+            return;
         }
-        if (::close(std::exchange(fd_, -1)) != 0 && !failed_) {
-            failed_ = LastError();
+        if (::close(std::exchange(fd_, -1)) != 0) {
+            Fail(LastError());
         }
         const int folder = folder_->Fd();
-        if (!failed_) {
-            failed_ = Rename(folder, temporary_.c_str(), target_.c_str(), keepMode_);
+        if (!Failure()) {
+            Fail(Rename(folder, temporary_.c_str(), target_.c_str(), keepMode_));
         }
-        if (failed_) {
+        if (Failure()) {
             ::unlinkat(folder, temporary_.c_str(), 0);
         }
-        return failed_;
     }
 
-    void Abandon() override {
-        if (fd_ >= 0) {
-            ::close(std::exchange(fd_, -1));
-            if (!temporary_.empty()) {
-                ::unlinkat(folder_->Fd(), temporary_.c_str(), 0);
-            }
-            if (!failed_) {
-                failed_ = std::make_error_code(std::errc::operation_canceled);
-            }
+    void Drop() override {
+        ::close(std::exchange(fd_, -1));
+        if (!temporary_.empty()) {
+            ::unlinkat(folder_->Fd(), temporary_.c_str(), 0);
         }
     }
-
-private:
-    static constexpr std::size_t kBuffer = std::size_t{64} << 10;
 
     // A name that is free takes the unnamed file at once; a taken one is replaced through a
     // temporary name, the old file's mode kept.
@@ -305,27 +231,12 @@ private:
         return {};
     }
 
-    void Flush() {
-        if (!buffer_.empty() && !failed_) {
-            Write(buffer_);
-        }
-        buffer_.clear();
-    }
-
-    void Write(std::string_view bytes) {
-        if (!WriteAll(fd_, bytes)) {
-            failed_ = LastError();
-        }
-    }
-
     std::shared_ptr<const FolderHandle> folder_;
     int fd_;
     std::string temporary_;
     std::string target_;
     bool flush_;
     bool keepMode_;  // of the file the name held, which is looked at only when it holds one
-    std::string buffer_;
-    std::error_code failed_;
 };
 
 class LocalFolder final : public Folder {
@@ -343,8 +254,7 @@ public:
     PathInfo Classify(const fs::path& name) override { return ClassifyAt(handle_->Fd(), name.c_str()); }
 
     FileRead ReadFile(const fs::path& name, std::uint64_t cap) override {
-        return ReadRegular(::openat(handle_->Fd(), name.c_str(), kReadFlags),
-                           [cap](int fd, std::uint64_t size) { return ReadOpenFile(fd, size, cap); });
+        return ReadRegular(::openat(handle_->Fd(), name.c_str(), kReadFlags), {cap, std::nullopt});
     }
 
     std::unique_ptr<WholeFile> StartFile(const fs::path& name, const WritePolicy& policy,
@@ -459,15 +369,8 @@ private:
 
 }  // namespace
 
-FileRead LocalDisk::ReadFile(const fs::path& path, std::uint64_t cap) {
-    return ReadRegular(::open(path.c_str(), kReadFlags),
-                       [cap](int fd, std::uint64_t size) { return ReadOpenFile(fd, size, cap); });
-}
-
-FileRead LocalDisk::ReadHead(const fs::path& path, std::uint64_t length, std::uint64_t cap) {
-    return ReadRegular(::open(path.c_str(), kReadFlags), [length, cap](int fd, std::uint64_t size) {
-        return ReadOpenHead(fd, size, length, cap);
-    });
+FileRead LocalDisk::Read(const fs::path& path, const ReadExtent& extent) {
+    return ReadRegular(::open(path.c_str(), kReadFlags), extent);
 }
 
 std::unique_ptr<Folder> LocalDisk::OpenFolder(const fs::path& folder, std::error_code& error) {
@@ -479,28 +382,12 @@ std::unique_ptr<Folder> LocalDisk::OpenFolder(const fs::path& folder, std::error
     return std::make_unique<LocalFolder>(folder, fd);
 }
 
-std::error_code LocalDisk::ListFolder(const fs::path& folder,
-                                      const std::function<void(const FolderEntry&)>& each) {
-    std::error_code error;
-    const std::unique_ptr<Folder> open = OpenFolder(folder, error);
-    return open ? open->ListEntries(each) : error;
-}
-
 PathInfo LocalDisk::Classify(const fs::path& path) {
     return ClassifyAt(AT_FDCWD, path.c_str());
 }
 
 std::error_code LocalDisk::CreateFolder(const fs::path& path) {
     return ::mkdir(path.c_str(), 0777) == 0 ? std::error_code() : LastError();
-}
-
-std::optional<fs::path> LocalDisk::ReadLink(const fs::path& path) {
-    std::error_code error;
-    fs::path target = fs::read_symlink(path, error);
-    if (error) {
-        return std::nullopt;
-    }
-    return target;
 }
 
 }  // namespace tessivane::platform

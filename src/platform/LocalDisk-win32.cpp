@@ -1,10 +1,11 @@
-// The local disk behind the file-system seam, over Windows calls: failure is a cause, never an exception.
+// The local disk's Windows calls: opening, looking at, listing, creating and renaming; failure is a cause.
 #include <algorithm>
-#include <new>
 #include <utility>
 #include <vector>
 
+#include "platform/BufferedWholeFile.h"
 #include "platform/CodePage.h"
+#include "platform/FileReading.h"
 #include "platform/LocalDisk.h"
 #include "platform/SystemError-win32.h"
 #include "platform/TemporaryFile-win32.h"
@@ -19,7 +20,7 @@ constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELE
 // ReadFile and WriteFile move at most this much in one call.
 constexpr std::size_t kMostPerCall = std::size_t{1} << 30;
 
-// Reads into the bytes; the count read (0 at the end), or the cause.
+// One ReadFile: the count read (0 at the end), or the cause.
 std::error_code ReadSome(HANDLE file, char* into, std::size_t size, std::size_t& got) {
     DWORD read = 0;
     if (!::ReadFile(file, into, static_cast<DWORD>(std::min(size, kMostPerCall)), &read, nullptr)) {
@@ -29,55 +30,8 @@ std::error_code ReadSome(HANDLE file, char* into, std::size_t size, std::size_t&
     return {};
 }
 
-// Reads to the end, also when the file grew since it was measured; nothing past the cap.
-FileRead ReadOpenFile(HANDLE file, std::uint64_t size, std::uint64_t cap) {
-    if (size > cap) {
-        return FileRead::Failure(FileError::TooLarge);
-    }
-    std::string bytes(static_cast<std::size_t>(size) + 1, '\0');
-    std::size_t done = 0;
-    while (true) {
-        if (done == bytes.size()) {
-            if (done > cap) {
-                return FileRead::Failure(FileError::TooLarge);
-            }
-            bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(done + 65536, cap + 1)));
-        }
-        std::size_t got = 0;
-        if (const std::error_code error = ReadSome(file, bytes.data() + done, bytes.size() - done, got)) {
-            return FileRead::Failure(error);
-        }
-        done += got;
-        if (got == 0 || done == size) {
-            bytes.resize(done);
-            return FileRead::Of(std::move(bytes), true);
-        }
-    }
-}
-
-// At most `length` bytes from the start; one byte more tells whether the file goes on.
-FileRead ReadOpenHead(HANDLE file, std::uint64_t size, std::uint64_t length, std::uint64_t cap) {
-    if (size > cap) {
-        return FileRead::Failure(FileError::TooLarge);
-    }
-    std::string bytes(static_cast<std::size_t>(std::min(length, size) + 1), '\0');
-    std::size_t done = 0;
-    bool end = false;
-    while (done < bytes.size() && !end) {
-        std::size_t got = 0;
-        if (const std::error_code error = ReadSome(file, bytes.data() + done, bytes.size() - done, got)) {
-            return FileRead::Failure(error);
-        }
-        end = got == 0;
-        done += got;
-    }
-    bytes.resize(std::min<std::size_t>(done, static_cast<std::size_t>(length)));
-    return FileRead::Of(std::move(bytes), end && done <= length);
-}
-
 // Only regular files are read: a folder, a pipe or a device is named, never read from.
-template <typename Read>
-FileRead ReadRegular(const fs::path& path, const std::wstring& apiPath, Read read) {
+FileRead ReadRegular(const fs::path& path, const std::wstring& apiPath, const ReadExtent& extent) {
     if (EntryNameRefusal(path.filename()) == FileError::DeviceName) {
         return FileRead::Failure(FileError::DeviceName);
     }
@@ -86,22 +40,9 @@ FileRead ReadRegular(const fs::path& path, const std::wstring& apiPath, Read rea
     if (!file) {
         return FileRead::Failure(OpenError(GetLastError(), path));
     }
-    const PathInfo info = InfoOf(file.Get());
-    if (info.error) {
-        return FileRead::Failure(info.error);
-    }
-    if (info.kind == PathKind::Folder) {
-        return FileRead::Failure(std::make_error_code(std::errc::is_a_directory));
-    }
-    if (info.kind != PathKind::Regular) {
-        return FileRead::Failure(FileError::NotRegular);
-    }
-    // A file that cannot be held counts as one that cannot be read.
-    try {
-        return read(file.Get(), info.size);
-    } catch (const std::bad_alloc&) {
-        return FileRead::Failure(std::make_error_code(std::errc::not_enough_memory));
-    }
+    return ReadOpenFile(InfoOf(file.Get()), extent, [&file](char* into, std::size_t size, std::size_t& got) {
+        return ReadSome(file.Get(), into, size, got);
+    });
 }
 
 // The file's attributes that a page keeps when it replaces the file.
@@ -136,7 +77,7 @@ std::error_code ReplaceKeepingAttributes(const std::wstring& temporary, const st
 // Puts the closed temporary under its name, in one rename, so that the name holds the old file or
 // the new one whatever stops the program (ReplaceFileW takes several steps, and Wine's leaves the
 // name empty between them). A new name costs no look at what the name held.
-std::error_code Place(const std::wstring& temporary, const std::wstring& target) {
+std::error_code Rename(const std::wstring& temporary, const std::wstring& target) {
     if (MoveFileExW(temporary.c_str(), target.c_str(), 0)) {
         return {};
     }
@@ -169,9 +110,8 @@ std::error_code TakeSecurity(const std::wstring& temporary, const std::wstring& 
     return {};
 }
 
-// A file written under a temporary of its folder until it is whole. Small pieces gather in a
-// buffer, so an index page of thousands of entries costs a few writes.
-class LocalWholeFile final : public WholeFile {
+// A file written under a temporary of its folder until it is whole.
+class LocalWholeFile final : public BufferedWholeFile {
 public:
     LocalWholeFile(std::shared_ptr<const UniqueHandle> folder, UniqueHandle file, std::wstring temporary,
                    std::wstring target, bool flush)
@@ -184,72 +124,39 @@ public:
     LocalWholeFile(const LocalWholeFile&) = delete;
     LocalWholeFile& operator=(const LocalWholeFile&) = delete;
 
-    std::error_code Append(std::string_view bytes) override {
-        if (failed_ || !file_) {
-            return failed_ ? failed_ : std::make_error_code(std::errc::bad_file_descriptor);
-        }
-        if (buffer_.size() + bytes.size() <= kBuffer) {
-            buffer_.append(bytes);
-            return {};
-        }
-        Flush();
-        if (!failed_ && bytes.size() >= kBuffer) {
-            Write(bytes);
-        } else if (!failed_) {
-            buffer_.assign(bytes);
-        }
-        return failed_;
-    }
-
-    std::error_code Commit() override {
-        if (!file_) {
-            return failed_ ? failed_ : std::make_error_code(std::errc::bad_file_descriptor);
-        }
-        Flush();
-        if (!failed_ && flush_ && !FlushFileBuffers(file_.Get())) {
-            failed_ = LastWin32Error();
-        }
-        if (!file_.Close() && !failed_) {
-            failed_ = LastWin32Error();
-        }
-        if (!failed_) {
-            failed_ = Place(temporary_, target_);
-        }
-        if (failed_) {
-            DeleteFileW(temporary_.c_str());
-        }
-        return failed_;
-    }
-
-    void Abandon() override {
-        if (file_) {
-            file_.Close();
-            DeleteFileW(temporary_.c_str());
-            if (!failed_) {
-                failed_ = std::make_error_code(std::errc::operation_canceled);
-            }
-        }
-    }
-
 private:
-    static constexpr std::size_t kBuffer = std::size_t{64} << 10;
+    bool IsOpen() const override { return static_cast<bool>(file_); }
 
-    void Flush() {
-        if (!buffer_.empty() && !failed_) {
-            Write(buffer_);
-        }
-        buffer_.clear();
-    }
-
-    void Write(std::string_view bytes) {
-        while (!bytes.empty() && !failed_) {
+    std::error_code Write(std::string_view bytes) override {
+        while (!bytes.empty()) {
             DWORD written = 0;
             const auto size = static_cast<DWORD>(std::min(bytes.size(), kMostPerCall));
             if (!::WriteFile(file_.Get(), bytes.data(), size, &written, nullptr)) {
-                failed_ = LastWin32Error();
+                return LastWin32Error();
             }
             bytes.remove_prefix(written);
         }
+        return {};
+    }
+
+    void Place() override {
+        if (!Failure() && flush_ && !FlushFileBuffers(file_.Get())) {
+            Fail(LastWin32Error());
+        }
+        if (!file_.Close()) {
+            Fail(LastWin32Error());
+        }
+        if (!Failure()) {
+            Fail(Rename(temporary_, target_));
+        }
+        if (Failure()) {
+            DeleteFileW(temporary_.c_str());
+        }
+    }
+
+    void Drop() override {
+        file_.Close();
+        DeleteFileW(temporary_.c_str());
     }
 
     std::shared_ptr<const UniqueHandle> folder_;  // held open until the file is in place
@@ -257,8 +164,6 @@ private:
     std::wstring temporary_;
     std::wstring target_;
     bool flush_;
-    std::string buffer_;
-    std::error_code failed_;
 };
 
 // Each entry of the folder (its API path, ending in a backslash) but "." and "..", until `each`
@@ -304,8 +209,7 @@ public:
     PathInfo Classify(const fs::path& name) override { return ClassifyName(base_ + name.native()); }
 
     FileRead ReadFile(const fs::path& name, std::uint64_t cap) override {
-        return ReadRegular(name, base_ + name.native(),
-                           [cap](HANDLE file, std::uint64_t size) { return ReadOpenFile(file, size, cap); });
+        return ReadRegular(name, base_ + name.native(), {cap, std::nullopt});
     }
 
     std::unique_ptr<WholeFile> StartFile(const fs::path& name, const WritePolicy& policy,
@@ -387,15 +291,8 @@ std::wstring FinalPath(HANDLE handle, const std::wstring& given) {
 
 }  // namespace
 
-FileRead LocalDisk::ReadFile(const fs::path& path, std::uint64_t cap) {
-    return ReadRegular(path, ApiPath(path),
-                       [cap](HANDLE file, std::uint64_t size) { return ReadOpenFile(file, size, cap); });
-}
-
-FileRead LocalDisk::ReadHead(const fs::path& path, std::uint64_t length, std::uint64_t cap) {
-    return ReadRegular(path, ApiPath(path), [length, cap](HANDLE file, std::uint64_t size) {
-        return ReadOpenHead(file, size, length, cap);
-    });
+FileRead LocalDisk::Read(const fs::path& path, const ReadExtent& extent) {
+    return ReadRegular(path, ApiPath(path), extent);
 }
 
 std::unique_ptr<Folder> LocalDisk::OpenFolder(const fs::path& folder, std::error_code& error) {
@@ -417,13 +314,6 @@ std::unique_ptr<Folder> LocalDisk::OpenFolder(const fs::path& folder, std::error
     return std::make_unique<LocalFolder>(folder, std::move(base), std::move(handle));
 }
 
-std::error_code LocalDisk::ListFolder(const fs::path& folder,
-                                      const std::function<void(const FolderEntry&)>& each) {
-    std::error_code error;
-    const std::unique_ptr<Folder> open = OpenFolder(folder, error);
-    return open ? open->ListEntries(each) : error;
-}
-
 PathInfo LocalDisk::Classify(const fs::path& path) {
     return ClassifyName(ApiPath(path));
 }
@@ -436,15 +326,6 @@ std::error_code LocalDisk::CreateFolder(const fs::path& path) {
         return {};
     }
     return OpenError(GetLastError(), path);
-}
-
-std::optional<fs::path> LocalDisk::ReadLink(const fs::path& path) {
-    std::error_code error;
-    fs::path target = fs::read_symlink(path, error);
-    if (error) {
-        return std::nullopt;
-    }
-    return target;
 }
 
 }  // namespace tessivane::platform

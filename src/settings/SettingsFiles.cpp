@@ -2,9 +2,9 @@
 #include "settings/SettingsFiles.h"
 
 #include "platform/CodePage.h"
+#include "platform/FolderChain.h"
 #include "platform/ProgramFolder.h"
 #include "platform/TextDecoders.h"
-#include "text/FolderPaths.h"
 
 namespace tessivane::settings {
 namespace {
@@ -35,7 +35,7 @@ std::optional<std::filesystem::path> DefaultSettingsFolder(platform::FileSystem&
     if (!userFolder) {
         return std::nullopt;
     }
-    text::CreateFolderChain(*userFolder / "", files);
+    platform::CreateFolderChain(*userFolder / "", files);
     if (!platform::IsPrivateFolder(*userFolder)) {
         return std::nullopt;
     }

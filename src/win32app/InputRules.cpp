@@ -4,23 +4,17 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
 #include <string>
 
 #include "win32app/TemplateBoxes.h"
 #include "win32app/WideText.h"
+#include "window/DigitsOnly.h"
 
 namespace tessivane::win32app {
 namespace {
 
-bool IsPageSizeCharacter(wchar_t c) {
-    return (c >= L'0' && c <= L'9') || c == L'-';
-}
-
-std::wstring PageSizeCharacters(std::wstring_view text) {
-    std::wstring kept;
-    std::copy_if(text.begin(), text.end(), std::back_inserter(kept), IsPageSizeCharacter);
-    return kept;
+std::wstring KeptDigits(std::wstring_view text) {
+    return Wide(window::KeptDigits(Utf16(text)));
 }
 
 std::wstring ClipboardText(HWND owner) {
@@ -78,19 +72,19 @@ LRESULT CALLBACK InputRules::DigitsOnly(HWND box, UINT message, WPARAM wParam, L
                                         DWORD_PTR rules) {
     switch (message) {
         case WM_CHAR:
-            if (wParam >= L' ' && !IsPageSizeCharacter(static_cast<wchar_t>(wParam))) {
+            if (wParam >= L' ' && !window::IsDigitsOnlyCharacter(static_cast<char32_t>(wParam))) {
                 MessageBeep(MB_OK);
                 return 0;
             }
             break;
         case WM_PASTE: {
-            const std::wstring kept = PageSizeCharacters(ClipboardText(box));
+            const std::wstring kept = KeptDigits(ClipboardText(box));
             SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(kept.c_str()));
             return 0;
         }
         case WM_SETTEXT:
             if (reinterpret_cast<const InputRules*>(rules)->fromCode_ == 0 && lParam != 0) {
-                const std::wstring kept = PageSizeCharacters(reinterpret_cast<const wchar_t*>(lParam));
+                const std::wstring kept = KeptDigits(reinterpret_cast<const wchar_t*>(lParam));
                 return DefSubclassProc(box, message, wParam, reinterpret_cast<LPARAM>(kept.c_str()));
             }
             break;

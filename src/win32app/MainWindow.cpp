@@ -79,7 +79,11 @@ MainWindow::MainWindow(window::AppObjects& objects, Win32Dialogs& dialogs, windo
     SetWindowSubclass(controls_.Handle(HeaderStrip()), ForwardToWindow, 0, reinterpret_cast<DWORD_PTR>(this));
     SetWindowSubclass(controls_.Handle(window::OptionControl(settings::OptionId::templateIndex)),
                       ForwardToWindow, 0, reinterpret_cast<DWORD_PTR>(this));
-    rules_.KeepDigitsOnly(controls_.Handle(window::OptionControl(settings::OptionId::pageSize)));
+    for (const window::ControlRow& row : window::Controls()) {
+        if (row.digitsOnly) {
+            rules_.KeepDigitsOnly(controls_.Handle(row));
+        }
+    }
     Layout(GetDpiForWindow(window_));
     keys_ = CreateWindowKeys();
     templates_ = std::make_unique<TemplateBoxes>(controls_);
@@ -143,8 +147,8 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
             Command(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
             return 0;
         case WM_NOTIFY:
-            if (reinterpret_cast<const NMHDR*>(lParam)->code == TCN_SELCHANGE && templates_) {
-                templates_->ShowTab(templates_->CurrentTab());
+            if (reinterpret_cast<const NMHDR*>(lParam)->code == TCN_SELCHANGE && model_) {
+                model_->TabChanged();
             }
             return 0;
         case WM_DRAWITEM:
@@ -230,24 +234,8 @@ void MainWindow::Command(WORD id, WORD code, HWND control) {
 }
 
 void MainWindow::KeyCommand(WORD id) {
-    if (!model_) {
-        return;
-    }
-    switch (id) {
-        case kHelpKey:
-            model_->ShowHelp();
-            break;
-        case kSaveKey:
-            model_->SaveAndConfirm();
-            break;
-        case kNextTabKey:
-            templates_->StepTab(1);
-            break;
-        case kPreviousTabKey:
-            templates_->StepTab(-1);
-            break;
-        default:
-            break;
+    if (const window::KeyRow* key = KeyWithId(id); key != nullptr && model_) {
+        model_->PressKey(key->command);
     }
 }
 

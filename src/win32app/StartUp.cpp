@@ -7,12 +7,9 @@
 #include <commctrl.h>
 #include <objbase.h>
 
-#include "platform/LocalDisk.h"
-#include "settings/SettingsFiles.h"
 #include "win32app/MainWindow.h"
 #include "win32app/Win32Dialogs.h"
-#include "window/AppObjects.h"
-#include "window/Clock.h"
+#include "window/StartUp.h"
 
 namespace tessivane::win32app {
 namespace {
@@ -33,15 +30,9 @@ int StartUp(int show) {
     const INITCOMMONCONTROLSEX classes{.dwSize = sizeof(INITCOMMONCONTROLSEX),
                                        .dwICC = ICC_STANDARD_CLASSES | ICC_TAB_CLASSES};
     InitCommonControlsEx(&classes);
-    platform::LocalDisk disk;
-    window::AppObjects objects;
-    // Without a settings folder of this user's own, the window starts from its designed values and
-    // saves nothing.
-    CreateAppObjects(objects, disk, settings::DefaultSettingsFolder(disk).value_or(std::filesystem::path()));
-    const window::ShutDownAtEnd shutDown(objects);
+    window::StartUp program;
     Win32Dialogs dialogs;
-    window::SteadyClock clock;
-    MainWindow window(objects, dialogs, clock);
+    MainWindow window(program.objects(), dialogs, program.clock());
     return window.Run(show);
 }
 

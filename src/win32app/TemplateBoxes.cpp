@@ -1,10 +1,8 @@
-// The template editor: a tab control showing one of five multi-line boxes, the box of the current
-// tab; the texts the boxes were loaded with, so that a template only looked at keeps its bytes.
+// The template editor: a tab control over five multi-line boxes, and the text each box showed when
+// it was last set; which box shows and takes the keys is the window model's to say.
 #include "win32app/TemplateBoxes.h"
 
 #include <commctrl.h>
-
-#include <algorithm>
 
 #include "win32app/WideText.h"
 #include "window/ControlTable.h"
@@ -28,42 +26,30 @@ int TemplateBoxes::CurrentTab() const {
     return static_cast<int>(SendMessageW(tabs_, TCM_GETCURSEL, 0, 0));
 }
 
-// A hidden box keeps the keyboard focus it had, and the keys would edit a template the user cannot
-// see: the shown box takes the focus first, unless the tabs hold it for the arrow keys.
-void TemplateBoxes::ShowTab(int index) {
-    index = std::clamp(index, 0, settings::kTemplateCount - 1);
+void TemplateBoxes::SelectTab(int index) {
     if (CurrentTab() != index) {
         SendMessageW(tabs_, TCM_SETCURSEL, static_cast<WPARAM>(index), 0);
     }
-    ShowWindow(Box(index), SW_SHOWNA);
-    if (GetFocus() != tabs_ && IsWindowVisible(tabs_)) {
+}
+
+void TemplateBoxes::Show(int index, bool shown) {
+    ShowWindow(Box(index), shown ? SW_SHOWNA : SW_HIDE);
+}
+
+void TemplateBoxes::Focus(int index) {
+    if (IsWindowVisible(tabs_)) {
         SetFocus(Box(index));
     }
-    for (HWND other : boxes_) {
-        if (other != Box(index)) {
-            ShowWindow(other, SW_HIDE);
-        }
-    }
 }
 
-void TemplateBoxes::StepTab(int step) {
-    ShowTab((CurrentTab() + step + settings::kTemplateCount) % settings::kTemplateCount);
-}
-
-// A byte that forms no GBK character shows as U+FFFD and would be saved as "?": a template that
-// is only looked at keeps its file's bytes.
 std::string TemplateBoxes::TemplateText(int index) const {
-    const auto i = static_cast<std::size_t>(index);
-    const std::wstring text = WindowText(Box(index));
-    return text == loadedShown_.at(i) ? loaded_.at(i) : ToGbk(text);
+    return ToGbk(WindowText(Box(index)));
 }
 
 void TemplateBoxes::SetTemplateText(int index, std::string_view gbk) {
-    const auto i = static_cast<std::size_t>(index);
     SetWindowTextW(Box(index), FromGbk(gbk).c_str());
     SendMessageW(Box(index), EM_EMPTYUNDOBUFFER, 0, 0);
-    loaded_.at(i) = gbk;
-    loadedShown_.at(i) = WindowText(Box(index));
+    loadedShown_.at(static_cast<std::size_t>(index)) = WindowText(Box(index));
 }
 
 bool TemplateBoxes::Edited(int index) const {

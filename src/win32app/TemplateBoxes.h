@@ -1,5 +1,5 @@
-// The template editor: a tab control showing one of five multi-line boxes, the box of the current
-// tab; the texts the boxes were loaded with, so that a template only looked at keeps its bytes.
+// The template editor: a tab control over five multi-line boxes, and the text each box showed when
+// it was last set; which box shows and takes the keys is the window model's to say.
 #pragma once
 
 #include <windows.h>
@@ -18,13 +18,16 @@ public:
     explicit TemplateBoxes(const ControlWindows& controls);
 
     int CurrentTab() const;
-    /// Shows the tab and its box; the box takes the keyboard focus unless the tabs hold it.
-    void ShowTab(int index);
-    /// The next or previous tab, round the ends.
-    void StepTab(int step);
+    void SelectTab(int index);
+    bool TabsHaveFocus() const { return GetFocus() == tabs_; }
+    void Show(int index, bool shown);
+    /// Once the window shows: Run gives the first box the focus.
+    void Focus(int index);
 
+    /// What the box shows as GBK.
     std::string TemplateText(int index) const;
     void SetTemplateText(int index, std::string_view gbk);
+    /// Whether the box shows something else than it was last set to.
     bool Edited(int index) const;
     /// Replaces the box's kept selection with the text, beyond the reach of its undo, and gives it
     /// the focus with the caret after the text.
@@ -35,7 +38,6 @@ private:
 
     HWND tabs_;
     std::array<HWND, settings::kTemplateCount> boxes_{};
-    std::array<std::string, settings::kTemplateCount> loaded_;
     std::array<std::wstring, settings::kTemplateCount> loadedShown_;
 };
 

@@ -1,19 +1,39 @@
 // The window's texts between the system's UTF-16 and the model's UTF-8 and GBK, through the
-// platform's code pages only.
+// platform's conversions only.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "platform/CodePage.h"
+#include "platform/GbkForm.h"
+
 namespace tessivane::win32app {
 
-std::wstring FromUtf8(std::string_view utf8);
-std::string ToUtf8(std::wstring_view wide);
+// wchar_t is a UTF-16 unit on Windows: the same units, another type.
+inline std::wstring Wide(std::u16string_view utf16) {
+    return {utf16.begin(), utf16.end()};
+}
 
-std::wstring FromGbk(std::string_view gbk);
-std::string ToGbk(std::wstring_view wide);
+inline std::u16string Utf16(std::wstring_view wide) {
+    return {wide.begin(), wide.end()};
+}
 
-/// The text as its GBK form gives it back: what saving it and loading it again would show.
-std::wstring GbkForm(std::wstring_view wide);
+inline std::wstring FromUtf8(std::string_view utf8) {
+    return Wide(platform::Utf8ToUtf16(utf8));
+}
+
+inline std::wstring FromGbk(std::string_view gbk) {
+    return Wide(platform::GbkToUtf16(gbk));
+}
+
+inline std::string ToGbk(std::wstring_view wide) {
+    return platform::Utf16ToGbk(Utf16(wide));
+}
+
+/// What saving the text and loading it again would show.
+inline std::wstring GbkForm(std::wstring_view wide) {
+    return Wide(platform::GbkForm(Utf16(wide)));
+}
 
 }  // namespace tessivane::win32app

@@ -2,9 +2,6 @@
 // whole program; the system's file dialogs; the shell for addresses and Explorer for the output folder.
 #include "win32app/Win32Dialogs.h"
 
-#include "engine/RunReport.h"
-#include "platform/Launcher.h"
-#include "win32app/FileDialogs.h"
 #include "win32app/MessageBoxButtons.h"
 #include "win32app/WideText.h"
 #include "window/Utf8.h"
@@ -33,24 +30,6 @@ engine::ReportAnswer Win32Dialogs::AskYesNoCancel(std::string_view utf8) {
         default:
             return engine::ReportAnswer::Cancel;
     }
-}
-
-std::vector<std::filesystem::path> Win32Dialogs::OpenFiles(std::string_view title,
-                                                           std::span<const window::FileType> types) {
-    return PickFiles(owner_, title, types);
-}
-
-std::filesystem::path Win32Dialogs::ChooseFolder(std::string_view title) {
-    return BrowseForFolder(title);
-}
-
-void Win32Dialogs::OpenAddress(std::string_view address) {
-    platform::OpenWithDesktop(std::string(address));
-}
-
-// The command line's --open: Explorer in a new window on the folder.
-void Win32Dialogs::OpenFolder(const std::filesystem::path& folder) {
-    engine::OpenOutputFolder(folder);
 }
 
 }  // namespace tessivane::win32app

@@ -5,6 +5,11 @@
 
 #include <windows.h>
 
+#include <string>
+
+#include "engine/RunReport.h"
+#include "platform/Launcher.h"
+#include "win32app/FileDialogs.h"
 #include "window/Dialogs.h"
 
 namespace tessivane::win32app {
@@ -17,10 +22,13 @@ public:
     void ShowMessage(std::string_view utf8) override;
     engine::ReportAnswer AskYesNoCancel(std::string_view utf8) override;
     std::vector<std::filesystem::path> OpenFiles(std::string_view title,
-                                                 std::span<const window::FileType> types) override;
-    std::filesystem::path ChooseFolder(std::string_view title) override;
-    void OpenAddress(std::string_view address) override;
-    void OpenFolder(const std::filesystem::path& folder) override;
+                                                 std::span<const window::FileType> types) override {
+        return PickFiles(owner_, title, types);
+    }
+    std::filesystem::path ChooseFolder(std::string_view title) override { return BrowseForFolder(title); }
+    void OpenAddress(std::string_view address) override { platform::OpenWithDesktop(std::string(address)); }
+    /// The command line's --open: Explorer in a new window on the folder.
+    void OpenFolder(const std::filesystem::path& folder) override { engine::OpenOutputFolder(folder); }
 
 private:
     HWND owner_ = nullptr;

@@ -2,30 +2,12 @@
 // buttons, title, clipboard and message loop.
 #include "win32app/Win32View.h"
 
-#include <algorithm>
 #include <cstring>
-#include <type_traits>
 
 #include "win32app/WideText.h"
 #include "window/ControlTable.h"
 
 namespace tessivane::win32app {
-namespace {
-
-// The field type a row's member points to.
-template <typename Member>
-struct FieldOf;
-template <typename T>
-struct FieldOf<T settings::GenerationOptions::*> {
-    using Type = T;
-};
-
-void SetListItem(HWND list, int item) {
-    const auto count = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
-    SendMessageW(list, CB_SETCURSEL, static_cast<WPARAM>(std::clamp(item, -1, count - 1)), 0);
-}
-
-}  // namespace
 
 HWND Win32View::Option(settings::OptionId id) const {
     return controls_.Handle(window::OptionControl(id));
@@ -37,43 +19,21 @@ HWND Win32View::Import(window::ImportButton button) const {
                                                       : window::Command::ImportFolder));
 }
 
-engine::OptionValue Win32View::ReadOption(settings::OptionId id) {
-    return std::visit(
-        [&](auto member) -> engine::OptionValue {
-            using T = typename FieldOf<decltype(member)>::Type;
-            if constexpr (std::is_same_v<T, int>) {
-                return templates_.CurrentTab();
-            } else if constexpr (std::is_same_v<T, bool>) {
-                return SendMessageW(Option(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
-            } else if constexpr (std::is_same_v<T, std::string>) {
-                return ToGbk(WindowText(Option(id)));
-            } else {
-                return static_cast<T>(SendMessageW(Option(id), CB_GETCURSEL, 0, 0));
-            }
-        },
-        settings::Row(id).member);
+void Win32View::SetChecked(settings::OptionId id, bool checked) {
+    SendMessageW(Option(id), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
 }
 
-void Win32View::ShowOption(settings::OptionId id, const engine::OptionValue& value) {
+void Win32View::SetListItem(settings::OptionId id, int item) {
+    SendMessageW(Option(id), CB_SETCURSEL, static_cast<WPARAM>(item), 0);
+}
+
+std::string Win32View::EditText(settings::OptionId id) {
+    return ToGbk(WindowText(Option(id)));
+}
+
+void Win32View::SetEditText(settings::OptionId id, std::string_view gbk) {
     const InputRules::FromCode fromCode(rules_);
-    std::visit(
-        [&](const auto& v) {
-            using T = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<T, int>) {
-                templates_.ShowTab(v);
-            } else if constexpr (std::is_same_v<T, bool>) {
-                SendMessageW(Option(id), BM_SETCHECK, v ? BST_CHECKED : BST_UNCHECKED, 0);
-            } else if constexpr (std::is_same_v<T, std::string>) {
-                SetWindowTextW(Option(id), FromGbk(v).c_str());
-            } else {
-                SetListItem(Option(id), static_cast<int>(v));
-            }
-        },
-        value);
-}
-
-void Win32View::EnableOption(settings::OptionId id, bool enabled) {
-    EnableWindow(Option(id), enabled ? TRUE : FALSE);
+    SetWindowTextW(Option(id), FromGbk(gbk).c_str());
 }
 
 void Win32View::SetTemplateText(int index, std::string_view gbk) {

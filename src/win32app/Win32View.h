@@ -18,14 +18,32 @@ public:
               MessagePump& pump)
         : window_(window), controls_(controls), templates_(templates), rules_(rules), pump_(pump) {}
 
-    engine::OptionValue ReadOption(settings::OptionId id) override;
-    void ShowOption(settings::OptionId id, const engine::OptionValue& value) override;
-    void EnableOption(settings::OptionId id, bool enabled) override;
+    int CurrentTab() override { return templates_.CurrentTab(); }
+    void SelectTab(int index) override { templates_.SelectTab(index); }
+    bool TabsHaveFocus() override { return templates_.TabsHaveFocus(); }
+
+    bool Checked(settings::OptionId id) override {
+        return SendMessageW(Option(id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+    }
+    void SetChecked(settings::OptionId id, bool checked) override;
+    int ListItem(settings::OptionId id) override {
+        return static_cast<int>(SendMessageW(Option(id), CB_GETCURSEL, 0, 0));
+    }
+    void SetListItem(settings::OptionId id, int item) override;
+    std::string EditText(settings::OptionId id) override;
+    /// Set from code, past the input rules.
+    void SetEditText(settings::OptionId id, std::string_view gbk) override;
+    void EnableOption(settings::OptionId id, bool enabled) override {
+        EnableWindow(Option(id), enabled ? TRUE : FALSE);
+    }
 
     std::string TemplateText(int index) override { return templates_.TemplateText(index); }
+    /// Set from code, past the input rules.
     void SetTemplateText(int index, std::string_view gbk) override;
     bool TemplateEdited(int index) override { return templates_.Edited(index); }
     void InsertIntoTemplate(int index, std::string_view utf8) override;
+    void ShowTemplate(int index, bool shown) override { templates_.Show(index, shown); }
+    void FocusTemplate(int index) override { templates_.Focus(index); }
 
     void SetImportCaption(window::ImportButton button, std::string_view utf8) override;
     void EnableImport(window::ImportButton button, bool enabled) override;

@@ -1,19 +1,48 @@
-// The keys that work anywhere in the window, as WM_COMMAND identifiers of their own: F1 the help,
-// Ctrl+S the save link's command, Ctrl+PageDown and Ctrl+PageUp the next and previous template.
+// The key table's window-wide keys as an accelerator table: each row sends WM_COMMAND with an
+// identifier of its own.
 #include "win32app/WindowKeys.h"
 
+#include <algorithm>
 #include <iterator>
+#include <utility>
+#include <vector>
 
 namespace tessivane::win32app {
+namespace {
+
+// Below the controls' identifiers, and clear of IDOK and IDCANCEL, which the dialog keys send.
+constexpr WORD kFirstKeyId = 100;
+
+constexpr std::pair<window::Key, WORD> kVirtualKeys[] = {
+    {window::Key::F1, VK_F1},         {window::Key::S, 'S'},           {window::Key::Tab, VK_TAB},
+    {window::Key::PageDown, VK_NEXT}, {window::Key::PageUp, VK_PRIOR},
+};
+
+WORD VirtualKey(window::Key key) {
+    return std::find_if(std::begin(kVirtualKeys), std::end(kVirtualKeys),
+                        [key](const auto& pair) { return pair.first == key; })
+        ->second;
+}
+
+}  // namespace
 
 HACCEL CreateWindowKeys() {
-    ACCEL keys[] = {
-        {FVIRTKEY, VK_F1, kHelpKey},
-        {FVIRTKEY | FCONTROL, 'S', kSaveKey},
-        {FVIRTKEY | FCONTROL, VK_NEXT, kNextTabKey},
-        {FVIRTKEY | FCONTROL, VK_PRIOR, kPreviousTabKey},
-    };
-    return CreateAcceleratorTableW(keys, static_cast<int>(std::size(keys)));
+    std::vector<ACCEL> keys;
+    const auto rows = window::Keys();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].scope == window::KeyScope::Window) {
+            const BYTE modifiers = (rows[i].control ? FCONTROL : 0) | (rows[i].shift ? FSHIFT : 0);
+            keys.push_back({static_cast<BYTE>(FVIRTKEY | modifiers), VirtualKey(rows[i].key),
+                            static_cast<WORD>(kFirstKeyId + i)});
+        }
+    }
+    return CreateAcceleratorTableW(keys.data(), static_cast<int>(keys.size()));
+}
+
+const window::KeyRow* KeyWithId(WORD id) {
+    const auto rows = window::Keys();
+    const std::size_t index = static_cast<std::size_t>(id) - kFirstKeyId;
+    return id >= kFirstKeyId && index < rows.size() ? &rows[index] : nullptr;
 }
 
 }  // namespace tessivane::win32app

@@ -1,15 +1,18 @@
-// The keys that work anywhere in the window, as WM_COMMAND identifiers of their own: F1 the help,
-// Ctrl+S the save link's command, Ctrl+PageDown and Ctrl+PageUp the next and previous template.
+// The key table's window-wide keys as an accelerator table: each row sends WM_COMMAND with an
+// identifier of its own.
 #pragma once
 
 #include <windows.h>
 
+#include "window/KeyTable.h"
+
 namespace tessivane::win32app {
 
-// Below the controls' identifiers, and clear of IDOK and IDCANCEL, which the dialog keys send.
-enum KeyCommand : WORD { kHelpKey = 100, kSaveKey, kNextTabKey, kPreviousTabKey };
-
-/// The table the message loop translates the keys with; the caller destroys it.
+/// The table the message loop translates the keys with; the caller destroys it. The template
+/// boxes' rows are left to the system, whose edit boxes answer Tab themselves.
 HACCEL CreateWindowKeys();
+
+/// The row of a key's WM_COMMAND identifier, or none.
+const window::KeyRow* KeyWithId(WORD id);
 
 }  // namespace tessivane::win32app

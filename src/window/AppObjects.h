@@ -26,16 +26,4 @@ void CreateAppObjects(AppObjects& objects, platform::FileSystem& files,
 /// Destroys the store, then the regular-expression object. Runs once, after the message loop.
 void ShutDown(AppObjects& objects);
 
-// Runs ShutDown once at the orderly end, after the window has been destroyed.
-class ShutDownAtEnd {
-public:
-    explicit ShutDownAtEnd(AppObjects& objects) : objects_(objects) {}
-    ~ShutDownAtEnd() { ShutDown(objects_); }
-    ShutDownAtEnd(const ShutDownAtEnd&) = delete;
-    ShutDownAtEnd& operator=(const ShutDownAtEnd&) = delete;
-
-private:
-    AppObjects& objects_;
-};
-
 }  // namespace tessivane::window

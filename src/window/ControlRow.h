@@ -66,6 +66,7 @@ struct ControlRow {
     TextAlign align = TextAlign::Default;
     std::optional<settings::OptionId> option = {};  // the option the control holds
     std::optional<settings::OptionId> labels = {};  // a label's: the option whose control it names
+    bool digitsOnly = false;  // an edit box that takes the digits and "-" only, however text comes
     Command command = Command::None;
     std::u8string_view address = {};                 // what OpenAddress opens
     std::u8string_view image = {};                   // a picture's image, by a name the view maps to its own

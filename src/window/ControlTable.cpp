@@ -92,6 +92,11 @@ constexpr ControlRow Option(OptionId id, Rect place, std::u8string_view items = 
             .option = id};
 }
 
+constexpr ControlRow DigitsOnly(ControlRow row) {
+    row.digitsOnly = true;
+    return row;
+}
+
 constexpr ControlRow Import(std::u8string_view name, Rect place, std::u8string_view idleCaption,
                             Command command, TextAlign align) {
     return {.kind = Button,
@@ -166,7 +171,7 @@ constexpr ControlRow kRows[] = {
     Option(OptionId::useExtension, {421, 583, 131, 24}),
     Option(OptionId::extension, {552, 583, 56, 24}, {}, kNormalPixels, TextAlign::Center),
     Option(OptionId::writeIndex, {421, 608, 131, 24}),
-    Option(OptionId::pageSize, {552, 608, 56, 24}, {}, kNormalPixels, TextAlign::Center),
+    DigitsOnly(Option(OptionId::pageSize, {552, 608, 56, 24}, {}, kNormalPixels, TextAlign::Center)),
 };
 // clang-format on
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "window/OptionTransfer.h"
+
 namespace tessivane::window {
 namespace {
 
@@ -46,7 +48,7 @@ bool Enabled(OptionId id, const settings::GenerationOptions& options) {
 }
 
 void Apply(const EnablingRule& rule, WindowView& view) {
-    const bool enabled = rule.enables(view.ReadOption(rule.reads));
+    const bool enabled = rule.enables(ReadOption(view, rule.reads));
     for (const OptionId id : rule.sets) {
         view.EnableOption(id, enabled);
     }

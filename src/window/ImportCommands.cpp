@@ -87,7 +87,7 @@ void ImportCommands::ImportFolder() {
 std::optional<engine::ArticleList> ImportCommands::ListFolder(const std::filesystem::path& folder) {
     listing_ = true;
     EventHandOver handOver(view_, clock_);
-    const std::string filter = std::get<std::string>(view_.ReadOption(settings::OptionId::folderFilter));
+    const std::string filter = view_.EditText(settings::OptionId::folderFilter);
     engine::ArticleList list = engine::ListFolderFiles(
         folder, filter, [&handOver] { handOver(); }, files_);
     listing_ = false;

@@ -1,8 +1,12 @@
 // The options and templates between the view's controls and a plain GenerationOptions, row by
-// row of the option table.
+// row of the option table: each option's value read from and shown in its kind of control.
 #include "window/OptionTransfer.h"
 
+#include <algorithm>
 #include <type_traits>
+
+#include "window/ControlTable.h"
+#include "window/TemplateTabs.h"
 
 namespace tessivane::window {
 namespace {
@@ -15,29 +19,68 @@ struct FieldOf<T settings::GenerationOptions::*> {
     using Type = T;
 };
 
+int LastItem(settings::OptionId id) {
+    return static_cast<int>(ItemsOf(OptionControl(id)).size()) - 1;
+}
+
 }  // namespace
 
-settings::GenerationOptions ReadOptions(WindowView& view) {
+engine::OptionValue ReadOption(WindowView& view, settings::OptionId id) {
+    return std::visit(
+        [&](auto member) -> engine::OptionValue {
+            using T = typename FieldOf<decltype(member)>::Type;
+            if constexpr (std::is_same_v<T, int>) {
+                return view.CurrentTab();
+            } else if constexpr (std::is_same_v<T, bool>) {
+                return view.Checked(id);
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                return view.EditText(id);
+            } else {
+                return static_cast<T>(view.ListItem(id));
+            }
+        },
+        settings::Row(id).member);
+}
+
+void ShowOption(WindowView& view, settings::OptionId id, const engine::OptionValue& value) {
+    std::visit(
+        [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int>) {
+                ShowTab(view, v);
+            } else if constexpr (std::is_same_v<T, bool>) {
+                view.SetChecked(id, v);
+            } else if constexpr (std::is_same_v<T, std::string>) {
+                view.SetEditText(id, v);
+            } else {
+                view.SetListItem(id, std::clamp(static_cast<int>(v), -1, LastItem(id)));
+            }
+        },
+        value);
+}
+
+settings::GenerationOptions ReadOptions(WindowView& view, const TemplateTexts& templates) {
     settings::GenerationOptions options;
     for (int i = 0; i < settings::kTemplateCount; ++i) {
-        options.templates[static_cast<std::size_t>(i)] = view.TemplateText(i);
+        options.templates[static_cast<std::size_t>(i)] = templates.Text(view, i);
     }
     for (const settings::OptionRow& row : settings::kOptionRows) {
         std::visit(
             [&](auto member) {
-                options.*member = std::get<typename FieldOf<decltype(member)>::Type>(view.ReadOption(row.id));
+                options.*member =
+                    std::get<typename FieldOf<decltype(member)>::Type>(ReadOption(view, row.id));
             },
             row.member);
     }
     return options;
 }
 
-void ShowOptions(const settings::GenerationOptions& options, WindowView& view) {
+void ShowOptions(const settings::GenerationOptions& options, WindowView& view, TemplateTexts& templates) {
     for (int i = 0; i < settings::kTemplateCount; ++i) {
-        view.SetTemplateText(i, options.templates[static_cast<std::size_t>(i)]);
+        templates.Show(view, i, options.templates[static_cast<std::size_t>(i)]);
     }
     for (const settings::OptionRow& row : settings::kOptionRows) {
-        view.ShowOption(row.id, engine::ValueOf(options, row.id));
+        ShowOption(view, row.id, engine::ValueOf(options, row.id));
     }
 }
 

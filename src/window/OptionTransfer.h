@@ -1,16 +1,26 @@
 // The options and templates between the view's controls and a plain GenerationOptions, row by
-// row of the option table.
+// row of the option table: each option's value read from and shown in its kind of control.
 #pragma once
 
+#include "engine/OptionsSource.h"
 #include "settings/OptionTable.h"
+#include "window/TemplateTexts.h"
 #include "window/WindowView.h"
 
 namespace tessivane::window {
 
+/// The option's value as its control holds it now: the current tab, a list's selected item (None
+/// for none), a check box's state or an edit box's text.
+engine::OptionValue ReadOption(WindowView& view, settings::OptionId id);
+
+/// Puts the value into the option's control, clamped as the control would (a tab outside 0..4 the
+/// nearest, a list item below -1 none, above the last the last). No enabling rule runs.
+void ShowOption(WindowView& view, settings::OptionId id, const engine::OptionValue& value);
+
 /// Every option and the five templates as the controls hold them now.
-settings::GenerationOptions ReadOptions(WindowView& view);
+settings::GenerationOptions ReadOptions(WindowView& view, const TemplateTexts& templates);
 
 /// Puts every option and the five templates into the controls; no enabling rule runs.
-void ShowOptions(const settings::GenerationOptions& options, WindowView& view);
+void ShowOptions(const settings::GenerationOptions& options, WindowView& view, TemplateTexts& templates);
 
 }  // namespace tessivane::window

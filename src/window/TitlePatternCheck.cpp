@@ -1,9 +1,10 @@
-// Whether a run may start with the title pattern 匹配式 holds: with the title rewrite on in
+// The window's words for a title pattern the engine's check refuses: with the title rewrite on in
 // regular-expression mode, a pattern that cannot be used would empty every title.
 #include "window/TitlePatternCheck.h"
 
 #include <string_view>
 
+#include "engine/RunCheck.h"
 #include "platform/CodePage.h"
 #include "window/Utf8.h"
 
@@ -56,29 +57,20 @@ std::string Refusal(const std::string& problem, std::u8string_view remedy) {
 }  // namespace
 
 std::optional<std::string> TitlePatternRefusal(engine::OptionsSource& options,
-                                               pattern::RegexObject& inForce) {
-    if (!options.rewriteTitle() || !options.useRegex()) {
-        return std::nullopt;
-    }
-    const std::string typed = options.matchText();
-    const std::string pattern = typed.empty() ? inForce.GetPattern() : typed;
-    if (pattern.empty()) {
+                                               const pattern::RegexObject& inForce) {
+    const engine::RunCheck check = engine::CheckRun(options, inForce);
+    if (check.cause == engine::RunCause::PatternEmpty) {
         return Refusal(Utf8(u8"匹配式是空的，还没有可以沿用的正则表达式。"),
                        u8"请填写匹配式，或取消“替换标题”后再导入。");
     }
-    // A probe of the run's own kind, so that the object in force keeps its pattern.
-    pattern::RegexObject probe;
-    probe.CreateComponent();
-    probe.SetPattern(pattern);
-    const std::optional<pattern::PatternError> error = probe.CheckPattern();
-    if (!error) {
+    if (check.cause != engine::RunCause::PatternInvalid) {
         return std::nullopt;
     }
-    const std::u16string shown = platform::GbkToUtf16(pattern);
-    const std::string problem = Utf8(typed.empty() ? u8"沿用的匹配式“" : u8"匹配式“") +
+    const std::u16string shown = platform::GbkToUtf16(check.pattern);
+    const std::string problem = Utf8(check.patternInForce ? u8"沿用的匹配式“" : u8"匹配式“") +
                                 platform::Utf16ToUtf8(shown) + Utf8(u8"”不能用作正则表达式：") +
-                                ShownReason(error->message) + Utf8(u8"，") +
-                                ShownPlace(shown, error->offset) + Utf8(u8"。");
+                                ShownReason(check.patternError.message) + Utf8(u8"，") +
+                                ShownPlace(shown, check.patternError.offset) + Utf8(u8"。");
     return Refusal(problem, u8"请改正匹配式，或取消“使用正则”后再导入。");
 }
 

@@ -6,6 +6,7 @@
 #include "window/EnablingRules.h"
 #include "window/HelpText.h"
 #include "window/ProductTitle.h"
+#include "window/TemplateTabs.h"
 #include "window/TitlePatternCheck.h"
 #include "window/Utf8.h"
 #include "window/ViewOptions.h"
@@ -18,12 +19,12 @@ WindowModel::WindowModel(AppObjects& objects, WindowView& view, Dialogs& dialogs
       view_(view),
       dialogs_(dialogs),
       clock_(clock),
-      settings_(objects),
+      settings_(objects, templates_),
       imports_(
           view, dialogs, clock, *objects.files, objects.stopRequested,
           [this](const engine::ArticleList& list) { RunGeneration(list); },
           [this] {
-              ViewOptions options(view_);
+              ViewOptions options(view_, templates_);
               return TitlePatternRefusal(options, *objects_.regex);
           }) {}
 
@@ -60,9 +61,32 @@ void WindowModel::OptionChanged(settings::OptionId id) {
     ApplyRulesReading(id, view_);
 }
 
+void WindowModel::TabChanged() {
+    TabShown(view_);
+}
+
+void WindowModel::PressKey(KeyCommand command) {
+    switch (command) {
+        case KeyCommand::ShowHelp:
+            ShowHelp();
+            break;
+        case KeyCommand::SaveAndConfirm:
+            SaveAndConfirm();
+            break;
+        case KeyCommand::NextTab:
+            StepTab(view_, 1);
+            break;
+        case KeyCommand::PreviousTab:
+            StepTab(view_, -1);
+            break;
+        case KeyCommand::NextControl:
+        case KeyCommand::PreviousControl:
+            break;
+    }
+}
+
 void WindowModel::InsertPlaceholder(std::string_view name) {
-    const int tab = std::get<int>(view_.ReadOption(settings::OptionId::templateIndex));
-    view_.InsertIntoTemplate(tab, "#" + std::string(name) + "#");
+    view_.InsertIntoTemplate(view_.CurrentTab(), "#" + std::string(name) + "#");
 }
 
 void WindowModel::ShowHelp() {
@@ -102,11 +126,13 @@ void WindowModel::Import(Command command) {
 }
 
 void WindowModel::RunGeneration(const engine::ArticleList& list) {
-    ViewOptions options(view_);
+    ViewOptions options(view_, templates_);
     WindowRunHost host(view_, dialogs_, clock_, objects_.stopRequested, closePending_);
-    engine::RunContext context{
-        .options = options, .host = host, .regex = *objects_.regex, .files = *objects_.files};
-    context.writePagesInBackground = true;
+    engine::RunContext context{.options = options,
+                               .host = host,
+                               .regex = *objects_.regex,
+                               .files = *objects_.files,
+                               .clock = clock_};
     engine::RunGeneration(list, context);
 }
 

@@ -10,6 +10,8 @@
 #include "window/ControlRow.h"
 #include "window/Dialogs.h"
 #include "window/ImportCommands.h"
+#include "window/KeyTable.h"
+#include "window/TemplateTexts.h"
 #include "window/WindowSettings.h"
 #include "window/WindowView.h"
 
@@ -30,6 +32,10 @@ public:
     void Press(const ControlRow& control);
     /// The user changed the option's control (a list's item chosen, a check box clicked).
     void OptionChanged(settings::OptionId id);
+    /// The template editor's tab changed, by the user or by the toolkit.
+    void TabChanged();
+    /// A key of the key table was pressed; the focus moves are the view's own.
+    void PressKey(KeyCommand command);
 
     /// Inserts "#" + name + "#" into the template of the current tab.
     void InsertPlaceholder(std::string_view name);
@@ -51,6 +57,7 @@ private:
     WindowView& view_;
     Dialogs& dialogs_;
     Clock& clock_;
+    TemplateTexts templates_;
     WindowSettings settings_;
     ImportCommands imports_;
     bool closePending_ = false;

@@ -17,11 +17,11 @@ settings::TemplateWrites TemplatesToWrite(const settings::SettingsLoad& loaded, 
 void WindowSettings::Load(WindowView& view) {
     settings::GenerationOptions options = settings::DesignedOptions();
     loaded_ = settings::LoadSettings(*objects_.store, objects_.settingsFolder, options);
-    ShowOptions(options, view);
+    ShowOptions(options, view, templates_);
 }
 
 void WindowSettings::Save(WindowView& view) {
-    settings::SaveSettings(*objects_.store, objects_.settingsFolder, ReadOptions(view),
+    settings::SaveSettings(*objects_.store, objects_.settingsFolder, ReadOptions(view, templates_),
                            TemplatesToWrite(loaded_, view));
 }
 

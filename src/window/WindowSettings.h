@@ -4,6 +4,7 @@
 
 #include "settings/SavedSettings.h"
 #include "window/AppObjects.h"
+#include "window/TemplateTexts.h"
 #include "window/WindowView.h"
 
 namespace tessivane::window {
@@ -15,7 +16,8 @@ settings::TemplateWrites TemplatesToWrite(const settings::SettingsLoad& loaded, 
 
 class WindowSettings {
 public:
-    explicit WindowSettings(AppObjects& objects) : objects_(objects) {}
+    WindowSettings(AppObjects& objects, TemplateTexts& templates)
+        : objects_(objects), templates_(templates) {}
 
     /// Shows the designed options and templates with the saved ones over them; no rule runs.
     void Load(WindowView& view);
@@ -24,6 +26,7 @@ public:
 
 private:
     AppObjects& objects_;
+    TemplateTexts& templates_;
     settings::SettingsLoad loaded_;  // how the folder's files were read when the window opened
 };
 

@@ -1,11 +1,11 @@
-// What the window model asks of the window a toolkit shows: the controls' values and states, the
-// title, the clipboard and the toolkit's own event loop. One implementation per toolkit.
+// What the window model asks of the window a toolkit shows: each kind of control's value and
+// state, the title, the clipboard and the toolkit's own event loop. One implementation per toolkit;
+// what the values mean (the option table, the clamps, the kept template bytes) is the model's.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-#include "engine/OptionsSource.h"
 #include "settings/OptionTable.h"
 
 namespace tessivane::window {
@@ -18,13 +18,27 @@ class WindowView {
 public:
     virtual ~WindowView() = default;
 
-    /// The option's value as its control holds it now: the current tab, a list's selected item
-    /// (-1 for none), a check box's state or an edit box's text.
-    virtual engine::OptionValue ReadOption(settings::OptionId id) = 0;
-    virtual void ShowOption(settings::OptionId id, const engine::OptionValue& value) = 0;
+    /// The template editor's current tab, from 0.
+    virtual int CurrentTab() = 0;
+    /// Selects one of the five tabs; which box shows is the model's to say.
+    virtual void SelectTab(int index) = 0;
+    /// Whether the tabs themselves hold the keyboard focus, for the arrow keys.
+    virtual bool TabsHaveFocus() = 0;
+
+    /// A check box's state.
+    virtual bool Checked(settings::OptionId id) = 0;
+    virtual void SetChecked(settings::OptionId id, bool checked) = 0;
+    /// A list's selected item, -1 for none.
+    virtual int ListItem(settings::OptionId id) = 0;
+    /// Selects one of the list's items, or none at -1.
+    virtual void SetListItem(settings::OptionId id, int item) = 0;
+    /// An edit box's text.
+    virtual std::string EditText(settings::OptionId id) = 0;
+    /// Shows a stored value past the box's input rules: a page size saved with letters shows them.
+    virtual void SetEditText(settings::OptionId id, std::string_view gbk) = 0;
     virtual void EnableOption(settings::OptionId id, bool enabled) = 0;
 
-    /// The template box's text, its lines joined by CR LF.
+    /// What the template box shows, its lines joined by CR LF.
     virtual std::string TemplateText(int index) = 0;
     virtual void SetTemplateText(int index, std::string_view gbk) = 0;
     /// Whether the box shows something else than it was last set to.
@@ -32,6 +46,8 @@ public:
     /// Replaces the box's kept selection (or inserts at its kept caret) with the text, beyond the
     /// reach of the box's undo, and gives the box the focus with the caret after it.
     virtual void InsertIntoTemplate(int index, std::string_view utf8) = 0;
+    virtual void ShowTemplate(int index, bool shown) = 0;
+    virtual void FocusTemplate(int index) = 0;
 
     virtual void SetImportCaption(ImportButton button, std::string_view utf8) = 0;
     virtual void EnableImport(ImportButton button, bool enabled) = 0;

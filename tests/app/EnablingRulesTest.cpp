@@ -1,4 +1,5 @@
-// The five enabling rules: the states at start-up and after the user changes a control.
+// The enabling rules wired to the Qt controls: the states the model's rules give at start-up and
+// after the user changes a control, by click, key or screen reader.
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
@@ -6,88 +7,78 @@
 #include <QTest>
 
 #include "WindowFixture.h"
+#include "fakes/ListItemValue.h"
+#include "settings/SavedSettings.h"
+#include "window/ControlTable.h"
+#include "window/EnablingRules.h"
 
 namespace tessivane::app::testing {
 namespace {
 
-struct ExpectedState {
-    QStringView name;
-    bool enabled;
-};
+using settings::OptionId;
 
-// A first start: title source item 1, cutting on, extension, index and rewriting off.
-const ExpectedState kFirstStart[] = {
-    {u"选择框去掉首行", false},    {u"选择框截取为空时返回原文", true},
-    {u"编辑框左边内容", true},     {u"编辑框右边内容", true},
-    {u"编辑框扩展名", false},      {u"编辑框分页", false},
-    {u"编辑框匹配式", false},      {u"编辑框替换式", false},
-    {u"选择框使用正则", false},    {u"组合框标题来源", true},
-    {u"选择框截取中间内容", true}, {u"选择框扩展名", true},
-    {u"选择框生成首页", true},     {u"选择框替换标题", true},
-};
-
-struct ExpectedCheck {
-    QStringView name;
-    bool checked;
-};
-
-const ExpectedCheck kFirstStartChecks[] = {
-    {u"选择框去掉首行", true}, {u"选择框截取中间内容", true}, {u"选择框截取为空时返回原文", true},
-    {u"选择框扩展名", false},  {u"选择框生成首页", false},    {u"选择框替换标题", false},
-    {u"选择框使用正则", true},
-};
-
-// A check box and the controls its rule enables exactly while it is ticked.
-struct CheckBoxRule {
-    QStringView box;
-    std::vector<QStringView> dependents;
-};
-
-const CheckBoxRule kCheckBoxRules[] = {
-    {u"选择框截取中间内容", {u"选择框截取为空时返回原文", u"编辑框左边内容", u"编辑框右边内容"}},
-    {u"选择框扩展名", {u"编辑框扩展名"}},
-    {u"选择框替换标题", {u"编辑框匹配式", u"编辑框替换式", u"选择框使用正则"}},
-    {u"选择框生成首页", {u"编辑框分页"}},
-};
-
-using EnablingRulesTest = WindowFixture;
-
-TEST_F(EnablingRulesTest, FirstStartShowsTheDesignedStatesAndSelections) {
-    OpenWindow();
-    for (const ExpectedState& expected : kFirstStart) {
-        EXPECT_EQ(Find(expected.name)->isEnabled(), expected.enabled)
-            << expected.name.toString().toStdString();
+class EnablingRulesTest : public WindowFixture {
+protected:
+    QWidget* Control(OptionId id) { return Find(FromUtf8(window::NameOf(window::OptionControl(id)))); }
+    template <typename Widget>
+    Widget* Control(OptionId id) {
+        return Find<Widget>(FromUtf8(window::NameOf(window::OptionControl(id))));
     }
-    for (const ExpectedCheck& expected : kFirstStartChecks) {
-        EXPECT_EQ(Find<QCheckBox>(expected.name)->isChecked(), expected.checked)
-            << expected.name.toString().toStdString();
-    }
-    EXPECT_EQ(Find<QComboBox>(u"组合框标题来源")->currentIndex(), 1);
-    EXPECT_EQ(Find<QComboBox>(u"组合框文件编码")->currentIndex(), 0);
-}
 
-TEST_F(EnablingRulesTest, EachClickOnACheckBoxSwitchesItsDependentsTogetherAndKeepsTheirValues) {
-    OpenWindow();
-    for (const CheckBoxRule& rule : kCheckBoxRules) {
-        SCOPED_TRACE(rule.box.toString().toStdString());
-        auto* box = Find<QCheckBox>(rule.box);
-        for (int click = 0; click < 2; ++click) {
-            box->click();
-            for (QStringView dependent : rule.dependents) {
-                EXPECT_EQ(Find(dependent)->isEnabled(), box->isChecked())
-                    << dependent.toString().toStdString();
-            }
+    // Each control a rule sets is enabled exactly while the rule's test holds for the value shown.
+    void ExpectRuleApplied(const window::EnablingRule& rule, const engine::OptionValue& read) {
+        for (const OptionId id : rule.sets) {
+            EXPECT_EQ(Control(id)->isEnabled(), rule.enables(read)) << settings::Row(id).field;
         }
     }
-    EXPECT_EQ(Find<QLineEdit>(u"编辑框左边内容")->text(), u"<body>");
+
+    // The check-box rules, as the user meets them.
+    static std::vector<window::EnablingRule> CheckBoxRules() {
+        std::vector<window::EnablingRule> rules;
+        for (const window::EnablingRule& rule : window::EnablingRules()) {
+            if (settings::Row(rule.reads).kind == settings::ControlKind::CheckBox) {
+                rules.push_back(rule);
+            }
+        }
+        return rules;
+    }
+};
+
+TEST_F(EnablingRulesTest, FirstStartShowsTheDesignedValuesAndTheStatesTheRulesGiveThem) {
+    OpenWindow();
+    const settings::GenerationOptions designed = settings::DesignedOptions();
+    for (const settings::OptionRow& row : settings::kOptionRows) {
+        EXPECT_EQ(Control(row.id)->isEnabled(), window::Enabled(row.id, designed)) << row.field;
+        if (row.kind == settings::ControlKind::CheckBox) {
+            EXPECT_EQ(Control<QCheckBox>(row.id)->isChecked(),
+                      std::get<bool>(engine::ValueOf(designed, row.id)))
+                << row.field;
+        }
+    }
+    EXPECT_EQ(Control<QComboBox>(OptionId::titleSource)->currentIndex(),
+              static_cast<int>(designed.titleSource));
+    EXPECT_EQ(Control<QComboBox>(OptionId::encoding)->currentIndex(), static_cast<int>(designed.encoding));
+}
+
+TEST_F(EnablingRulesTest, EachClickOnACheckBoxAppliesItsRuleAndKeepsTheValues) {
+    OpenWindow();
+    for (const window::EnablingRule& rule : CheckBoxRules()) {
+        SCOPED_TRACE(settings::Row(rule.reads).field);
+        auto* box = Control<QCheckBox>(rule.reads);
+        for (int click = 0; click < 2; ++click) {
+            box->click();
+            ExpectRuleApplied(rule, box->isChecked());
+        }
+    }
+    EXPECT_EQ(Control<QLineEdit>(OptionId::cutLeft)->text(), u"<body>");
 }
 
 // A screen reader ticks a check box through its accessibility action, without a mouse click.
-TEST_F(EnablingRulesTest, ACheckBoxTickedByAScreenReaderSwitchesItsDependentsToo) {
+TEST_F(EnablingRulesTest, ACheckBoxTickedByAScreenReaderAppliesItsRuleToo) {
     OpenWindow();
-    for (const CheckBoxRule& rule : kCheckBoxRules) {
-        SCOPED_TRACE(rule.box.toString().toStdString());
-        auto* box = Find<QCheckBox>(rule.box);
+    for (const window::EnablingRule& rule : CheckBoxRules()) {
+        SCOPED_TRACE(settings::Row(rule.reads).field);
+        auto* box = Control<QCheckBox>(rule.reads);
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
         ASSERT_NE(accessible, nullptr);
         QAccessibleActionInterface* actions = accessible->actionInterface();
@@ -100,34 +91,37 @@ TEST_F(EnablingRulesTest, ACheckBoxTickedByAScreenReaderSwitchesItsDependentsToo
             actions->doAction(QAccessibleActionInterface::toggleAction());
             ASSERT_NE(box->isChecked(), before);
             EXPECT_EQ(accessible->state().checked, box->isChecked());
-            for (QStringView dependent : rule.dependents) {
-                EXPECT_EQ(Find(dependent)->isEnabled(), box->isChecked())
-                    << dependent.toString().toStdString();
-            }
+            ExpectRuleApplied(rule, box->isChecked());
         }
     }
 }
 
-TEST_F(EnablingRulesTest, OnlyTheFirstLineItemEnablesDropFirstLine) {
+// The lists' rules follow the item the user picks with the keys, whichever it is; a control a
+// rule disables keeps its value.
+TEST_F(EnablingRulesTest, EachItemChosenInAListAppliesItsRuleAndKeepsTheValues) {
     OpenWindow();
-    auto* titleSource = Find<QComboBox>(u"组合框标题来源");
-    auto* dropFirstLine = Find<QCheckBox>(u"选择框去掉首行");
-    QTest::keyClick(titleSource, Qt::Key_Down);
-    ASSERT_EQ(titleSource->currentIndex(), 2);
-    EXPECT_TRUE(dropFirstLine->isEnabled());
-    QTest::keyClick(titleSource, Qt::Key_Up);
-    QTest::keyClick(titleSource, Qt::Key_Up);
-    ASSERT_EQ(titleSource->currentIndex(), 0);
-    EXPECT_FALSE(dropFirstLine->isEnabled());
-    EXPECT_TRUE(dropFirstLine->isChecked());
+    for (const window::EnablingRule& rule : window::EnablingRules()) {
+        if (settings::Row(rule.reads).kind != settings::ControlKind::List) {
+            continue;
+        }
+        SCOPED_TRACE(settings::Row(rule.reads).field);
+        auto* list = Control<QComboBox>(rule.reads);
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int item = 0; item < list->count(); ++item) {
+            ASSERT_EQ(list->currentIndex(), item);
+            ExpectRuleApplied(rule, fakes::ListItemValue(rule.reads, item));
+            QTest::keyClick(list, Qt::Key_Down);
+        }
+    }
+    EXPECT_TRUE(Control<QCheckBox>(OptionId::dropFirstLine)->isChecked());
 }
 
 TEST_F(EnablingRulesTest, ValuesSetFromCodeLeaveTheStatesAlone) {
     OpenWindow();
-    Find<QCheckBox>(u"选择框扩展名")->setChecked(true);
-    Find<QComboBox>(u"组合框标题来源")->setCurrentIndex(2);
-    EXPECT_FALSE(Find(u"编辑框扩展名")->isEnabled());
-    EXPECT_FALSE(Find(u"选择框去掉首行")->isEnabled());
+    Control<QCheckBox>(OptionId::useExtension)->setChecked(true);
+    Control<QComboBox>(OptionId::titleSource)->setCurrentIndex(2);
+    EXPECT_FALSE(Control(OptionId::extension)->isEnabled());
+    EXPECT_FALSE(Control(OptionId::dropFirstLine)->isEnabled());
 }
 
 }  // namespace

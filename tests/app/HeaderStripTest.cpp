@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QTest>
+#include <QUrl>
 #include <cstdlib>
 
 #include "WindowFixture.h"
@@ -32,12 +33,12 @@ TEST_F(HeaderStripTest, PicturesAndTheirLinksOpenTheSameExampleAddress) {
         QTest::mousePress(Find(pair.link), Qt::LeftButton);
         ASSERT_EQ(dialogs_.addresses.size(), 2);
         EXPECT_EQ(dialogs_.addresses[0], dialogs_.addresses[1]);
-        EXPECT_TRUE(dialogs_.addresses[0].host().endsWith(u"example.com"));
+        EXPECT_TRUE(QUrl(FromUtf8(dialogs_.addresses[0])).host().endsWith(u"example.com"));
     }
     dialogs_.addresses.clear();
     QTest::mouseClick(Find(u"图片框官网"), Qt::LeftButton);
     ASSERT_EQ(dialogs_.addresses.size(), 1);
-    EXPECT_TRUE(dialogs_.addresses[0].host().endsWith(u"example.com"));
+    EXPECT_TRUE(QUrl(FromUtf8(dialogs_.addresses[0])).host().endsWith(u"example.com"));
 }
 
 TEST_F(HeaderStripTest, HelpPictureAndLinkShowTheHelp) {
@@ -46,7 +47,7 @@ TEST_F(HeaderStripTest, HelpPictureAndLinkShowTheHelp) {
     QTest::mousePress(Find(u"超级链接框操作"), Qt::LeftButton);
     ASSERT_EQ(dialogs_.messages.size(), 2);
     EXPECT_EQ(dialogs_.messages[0], dialogs_.messages[1]);
-    const QStringList lines = dialogs_.messages[0].split(u"\r\n"_s);
+    const QStringList lines = FromUtf8(dialogs_.messages[0]).split(u"\r\n"_s);
     ASSERT_EQ(lines.size(), 28);
     const QString rule(26, u'—');
     const QString opening[] = {

@@ -1,7 +1,9 @@
-// The two import commands: captions, dialogs, listing, the run, stopping and closing meanwhile.
+// The import commands wired to the Qt window: the buttons' captions and states, the folder filter's
+// box, the event hand-over during a run, closing meanwhile, and the report's clipboard.
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -25,16 +27,12 @@ protected:
         OpenWindow();
     }
 
-    fs::path Source(const std::string& name) {
-        const fs::path path = WorkFolder() / name;
-        WriteFile(path, "text of " + name);
-        return path;
-    }
-
     // The open-file dialog picks these sources, in this order.
     void PickFiles(std::initializer_list<const char*> names) {
         for (const char* name : names) {
-            dialogs_.files << FromPath(Source(name));
+            const fs::path path = WorkFolder() / name;
+            WriteFile(path, std::string("text of ") + name);
+            dialogs_.files.push_back(path);
         }
     }
 
@@ -70,7 +68,7 @@ protected:
     }
 };
 
-TEST_F(ImportCommandsTest, FileImportWritesAPagePerPickedFileAndRestoresTheButtons) {
+TEST_F(ImportCommandsTest, FileImportShowsTheBusyButtonWritesThePagesAndRestoresTheButtons) {
     PickFiles({"a.txt", "b.txt"});
     QString captionWhileDialog;
     bool folderButtonEnabledWhileDialog = true;
@@ -82,46 +80,23 @@ TEST_F(ImportCommandsTest, FileImportWritesAPagePerPickedFileAndRestoresTheButto
 
     EXPECT_EQ(captionWhileDialog, u"正在初始化..");
     EXPECT_FALSE(folderButtonEnabledWhileDialog);
-    EXPECT_EQ(dialogs_.filesTitle, u"请选择文件：");
-    EXPECT_TRUE(dialogs_.filesFilter.startsWith(u"htm;html文件 (*.htm *.html);;txt文件 (*.txt);;"));
-    const std::string page = ReadFile(OutputFolder(WorkFolder()) / "b.txt");
-    EXPECT_NE(page.find("text of b.txt"), std::string::npos);
-    EXPECT_EQ(page.find(platform::Utf8ToGbk("#本篇标题#")), std::string::npos);
     EXPECT_EQ(PagesIn(OutputFolder(WorkFolder())), 2);
     EXPECT_EQ(dialogs_.questions.size(), 1);
     EXPECT_EQ(window_->windowTitle(), u"Tessivane v1.3 - 快速搭建单页网站好帮手");
     ExpectIdle();
 }
 
-TEST_F(ImportCommandsTest, CancelledFileDialogStillRunsWithTheEmptyListAndWritesNothing) {
-    QString captionWhileDialog;
-    dialogs_.whileOpenFilesShows = [&] { captionWhileDialog = Caption(kFilesButton); };
-    Press(kFilesButton);
-    EXPECT_EQ(captionWhileDialog, u"正在初始化..");
-    EXPECT_TRUE(fs::is_empty(WorkFolder()));
-    EXPECT_TRUE(dialogs_.questions.isEmpty());
-    ExpectIdle();
-}
-
-TEST_F(ImportCommandsTest, FolderImportTakesTheFilesMatchingTheFilterAndNoFolders) {
+TEST_F(ImportCommandsTest, FolderImportTakesTheFilterTypedOnItsButton) {
     const fs::path folder = WorkFolder() / "articles";
     WriteFile(folder / "a.txt", "alpha");
     WriteFile(folder / "c.htm", "gamma");
-    fs::create_directories(folder / "b.txt");
-    dialogs_.folder = FromPath(folder);
+    dialogs_.folder = folder;
+    auto* filter = Find<QLineEdit>(u"编辑框目录过滤");
+    filter->selectAll();
+    QTest::keyClicks(filter, u"*.htm"_s);
     Press(kFolderButton);
-    EXPECT_EQ(dialogs_.folderTitle, u"请选择文件夹：");
-    EXPECT_TRUE(fs::exists(OutputFolder(folder) / "a.txt"));
+    EXPECT_TRUE(fs::exists(OutputFolder(folder) / "c.htm"));
     EXPECT_EQ(PagesIn(OutputFolder(folder)), 1);
-    EXPECT_EQ(dialogs_.questions.size(), 1);
-    ExpectIdle();
-}
-
-TEST_F(ImportCommandsTest, CancelledFolderBrowserChangesNothing) {
-    Press(kFolderButton);
-    EXPECT_EQ(dialogs_.foldersAsked, 1);
-    EXPECT_TRUE(dialogs_.questions.isEmpty());
-    EXPECT_TRUE(fs::is_empty(WorkFolder()));
     ExpectIdle();
 }
 
@@ -158,40 +133,23 @@ TEST_F(ImportCommandsTest, ClosingDuringARunStopsItThenSavesAndCloses) {
     EXPECT_FALSE(window_->isVisible());
     EXPECT_TRUE(objects_.stopRequested);
     EXPECT_LT(PagesIn(OutputFolder(WorkFolder())), 3);
-    EXPECT_TRUE(dialogs_.questions.isEmpty());
+    EXPECT_TRUE(dialogs_.questions.empty());
     EXPECT_TRUE(fs::exists(settings::SettingsFilePath(SettingsFolder())));
 }
 
-TEST_F(ImportCommandsTest, ClosingWhileAFolderIsListedDropsTheRunThenSavesAndCloses) {
-    const fs::path folder = WorkFolder() / "articles";
-    WriteFile(folder / "a.txt", "alpha");
-    dialogs_.folder = FromPath(folder);
-    // Queued while the browser is open, so the listing's event hand-over delivers it.
-    dialogs_.whileFolderBrowserShows = [this] {
-        QMetaObject::invokeMethod(
-            window_.get(), [this] { window_->close(); }, Qt::QueuedConnection);
-    };
-    Press(kFolderButton);
-    EXPECT_FALSE(window_->isVisible());
-    EXPECT_FALSE(fs::exists(OutputFolder(folder)));
-    EXPECT_TRUE(dialogs_.questions.isEmpty());
-    EXPECT_TRUE(fs::exists(settings::SettingsFilePath(SettingsFolder())));
-}
-
-TEST_F(ImportCommandsTest, ReportAnswersOpenTheFolderOrCopyItsPath) {
+TEST_F(ImportCommandsTest, ReportAnswersOpenTheFolderOrCopyItsPathToTheClipboard) {
     PickFiles({"a.txt"});
-    const QString folder = FromPath(OutputFolder(WorkFolder()));
+    const fs::path folder = OutputFolder(WorkFolder());
 
     dialogs_.answer = engine::ReportAnswer::Yes;
     Press(kFilesButton);
-    ASSERT_EQ(dialogs_.addresses.size(), 1);
-    EXPECT_EQ(dialogs_.addresses[0], QUrl::fromLocalFile(folder));
+    EXPECT_EQ(dialogs_.openedFolders, std::vector<fs::path>{folder});
 
     QGuiApplication::clipboard()->clear();
     dialogs_.answer = engine::ReportAnswer::No;
     Press(kFilesButton);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), folder + u'/');
-    EXPECT_EQ(dialogs_.addresses.size(), 1);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), FromPath(folder) + u'/');
+    EXPECT_EQ(dialogs_.openedFolders.size(), 1);
 }
 
 }  // namespace

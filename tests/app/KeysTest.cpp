@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QUrl>
 
 #include "WindowFixture.h"
 #include "app/TemplateTabs.h"
@@ -39,7 +40,7 @@ TEST_F(KeysTest, F1ShowsTheHelpAndControlSSavesWhereverTheFocusIs) {
         std::filesystem::remove(settings::SettingsFilePath(SettingsFolder()));
         Key(Qt::Key_F1);
         Key(Qt::Key_S, Qt::ControlModifier);
-        EXPECT_EQ(dialogs_.messages, (QStringList{HelpText(), u"保存完毕！"_s}));
+        EXPECT_EQ(dialogs_.messages, (std::vector<std::string>{window::HelpText(), "保存完毕！"}));
         EXPECT_TRUE(std::filesystem::exists(settings::SettingsFilePath(SettingsFolder())));
     }
     EXPECT_EQ(window_->templates().box(0)->toPlainText().right(7), u"</html>");
@@ -55,7 +56,7 @@ TEST_F(KeysTest, ReturnPressesTheFocusedButton) {
 
     Find(u"按钮文件导入")->setFocus(Qt::TabFocusReason);
     Key(Qt::Key_Enter, Qt::KeypadModifier);
-    EXPECT_EQ(dialogs_.filesTitle, u"请选择文件：");
+    EXPECT_EQ(dialogs_.filesTitle, "请选择文件：");
 }
 
 // The links lead the way through the window, before the placeholder buttons.
@@ -75,9 +76,9 @@ TEST_F(KeysTest, TheTabKeyReachesTheHeaderLinksAndReturnOrSpacePressesThem) {
     Key(Qt::Key_Space);
     Find(u"超级链接框软件")->setFocus(Qt::TabFocusReason);
     Key(Qt::Key_Return);
-    EXPECT_EQ(dialogs_.messages, (QStringList{HelpText(), u"保存完毕！"_s}));
+    EXPECT_EQ(dialogs_.messages, (std::vector<std::string>{window::HelpText(), "保存完毕！"}));
     ASSERT_EQ(dialogs_.addresses.size(), 1);
-    EXPECT_TRUE(dialogs_.addresses[0].host().endsWith(u"example.com"));
+    EXPECT_TRUE(QUrl(FromUtf8(dialogs_.addresses[0])).host().endsWith(u"example.com"));
 }
 
 TEST_F(KeysTest, AScreenReaderPressesAHeaderLinkAsAClickDoes) {
@@ -87,7 +88,7 @@ TEST_F(KeysTest, AScreenReaderPressesAHeaderLinkAsAClickDoes) {
     EXPECT_EQ(link->text(QAccessible::Name), u"疑点说明");
     ASSERT_NE(link->actionInterface(), nullptr);
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(dialogs_.messages, QStringList{HelpText()});
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{window::HelpText()});
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // Chinese, and an open-file dialog that takes its whole selection or every typed name.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -28,6 +29,8 @@
 #include "app/MessageDialog.h"
 #include "app/OpenFilesDialog.h"
 #include "app/QtDialogs.h"
+#include "platform/CodePage.h"
+#include "window/ImportTexts.h"
 
 namespace tessivane::app::testing {
 namespace {
@@ -104,7 +107,7 @@ TEST(MessageBoxTest, TheReportAsksWithTheButtonsItsTextNames) {
             }
         });
         QtDialogs dialogs;
-        EXPECT_EQ(dialogs.AskYesNoCancel(kReport), c.answer);
+        EXPECT_EQ(dialogs.AskYesNoCancel(kReport.toStdString()), c.answer);
         EXPECT_EQ(texts, (QStringList{u"取消"_s, u"否"_s, u"是"_s}));
         EXPECT_EQ(caption, u"信息：");
         EXPECT_TRUE(yesIsDefault);
@@ -120,7 +123,7 @@ TEST(MessageBoxTest, AMessageHasOneOkButtonAndRoomForItsCaption) {
         QTest::keyClick(box, Qt::Key_Return);
     });
     QtDialogs dialogs;
-    dialogs.ShowMessage(u"保存完毕！"_s);
+    dialogs.ShowMessage("保存完毕！");
     EXPECT_EQ(texts, QStringList{u"确定"_s});
     // The caption and the frame's buttons beside it take more than the text and its button.
     EXPECT_GE(width, 200);
@@ -158,7 +161,7 @@ std::vector<std::pair<int, int>> InkedRows(const QImage& image) {
 }
 
 TEST(MessageBoxTest, TheLinesOfTheHelpAndOfTheReportStandApart) {
-    for (const QString& text : {HelpText(), kReport}) {
+    for (const QString& text : {FromUtf8(window::HelpText()), kReport}) {
         MessageDialog box(text, QDialogButtonBox::Ok);
         box.show();
         const std::vector<std::pair<int, int>> runs =
@@ -406,13 +409,14 @@ protected:
     QString Folder(const char* name) const { return FromPath(root_.path() / name); }
 
     // Opens the dialog of a program started afresh; the action answers it once it shows.
-    QStringList OpenFiles(std::function<void(OpenFilesDialog*)> action) {
+    std::vector<fs::path> OpenFiles(std::function<void(OpenFilesDialog*)> action) {
         const auto watch = WhenShown<OpenFilesDialog>([&](OpenFilesDialog* dialog) {
             shownIn_ = dialog->directory().absolutePath();
             action(dialog);
         });
         QtDialogs dialogs(memory_);
-        return dialogs.OpenFiles(u"请选择文件："_s, u"txt文件 (*.txt)"_s);
+        const window::FileType types[] = {{u8"txt文件", u8"*.txt"}};
+        return dialogs.OpenFiles("请选择文件：", types);
     }
 
     static void Pick(OpenFilesDialog* dialog, const QString& folder) {
@@ -427,8 +431,9 @@ protected:
 };
 
 TEST_F(RememberedFolderTest, TheDialogOpensWhereFilesWereLastPicked) {
-    const QStringList picked = OpenFiles([&](OpenFilesDialog* dialog) { Pick(dialog, Folder("picked")); });
-    ASSERT_EQ(picked, QStringList{Folder("picked") + u"/a.txt"_s});
+    const std::vector<fs::path> picked =
+        OpenFiles([&](OpenFilesDialog* dialog) { Pick(dialog, Folder("picked")); });
+    ASSERT_EQ(picked, std::vector<fs::path>{root_.path() / "picked" / "a.txt"});
     EXPECT_EQ(ToPath(QString::fromUtf8(tessivane::testing::ReadBytes(memory_))), root_.path() / "picked");
 
     // Cancelled after looking elsewhere: the memory stays.
@@ -458,6 +463,40 @@ TEST_F(RememberedFolderTest, TheFolderInTheMemoryFileIsWhereTheDialogOpens) {
     EXPECT_EQ(ToPath(QString::fromUtf8(tessivane::testing::ReadBytes(memory_))), root_.path() / "other");
 }
 
+// What the desktop is asked to open, in place of its handler for the scheme.
+class UrlCatcher final : public QObject {
+    Q_OBJECT
+public:
+    explicit UrlCatcher(const QString& scheme) : scheme_(scheme) {
+        QDesktopServices::setUrlHandler(scheme, this, "Open");
+    }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(scheme_); }
+
+    std::vector<QUrl> urls;
+
+public slots:
+    void Open(const QUrl& url) { urls.push_back(url); }
+
+private:
+    QString scheme_;
+};
+
+TEST(DesktopLauncherTest, AnAddressAndTheOutputFolderGoToTheDesktopsHandlers) {
+    const UrlCatcher web(u"https"_s);
+    const UrlCatcher files(u"file"_s);
+    QtDialogs dialogs;
+    dialogs.OpenAddress("https://www.example.com/software/");
+    const fs::path folder = platform::Utf8ToPath("/tmp/文章/模板生成目录");
+    dialogs.OpenFolder(folder);
+    EXPECT_EQ(web.urls, std::vector<QUrl>{QUrl(u"https://www.example.com/software/"_s)});
+    EXPECT_EQ(files.urls, std::vector<QUrl>{QUrl::fromLocalFile(FromPath(folder))});
+}
+
+// "*.*" would miss names without a dot here: the "all files" entry takes every name.
+TEST(QtFilterTest, TheFileTypesBecomeQtsFilterWithEveryNameForAllFiles) {
+    EXPECT_EQ(QtFilter(window::kFileTypes), u"htm;html文件 (*.htm *.html);;txt文件 (*.txt);;全部文件 (*)"_s);
+}
+
 TEST(FolderMemoryTest, TheMemoryLivesInTheUsersStateFolder) {
     const QByteArray saved = qgetenv("XDG_STATE_HOME");
     qputenv("XDG_STATE_HOME", "/home/用户/.state");
@@ -470,3 +509,5 @@ TEST(FolderMemoryTest, TheMemoryLivesInTheUsersStateFolder) {
 
 }  // namespace
 }  // namespace tessivane::app::testing
+
+#include "QtDialogsTest.moc"

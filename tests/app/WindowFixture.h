@@ -10,9 +10,9 @@
 #include <ostream>
 #include <string>
 
-#include "ScriptedDialogs.h"
 #include "app/MainWindow.h"
 #include "app/Utf8QString.h"
+#include "fakes/ScriptedDialogs.h"
 #include "fakes/TempFolder.h"
 #include "platform/LocalDisk.h"
 #include "window/AppObjects.h"
@@ -26,11 +26,6 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 
 namespace tessivane::app::testing {
 using namespace Qt::StringLiterals;
-
-/// The help as the message box is given it.
-inline QString HelpText() {
-    return FromUtf8(window::HelpText());
-}
 
 class WindowFixture : public ::testing::Test {
 protected:
@@ -71,7 +66,7 @@ protected:
     tessivane::testing::TempFolder workDir_;
     platform::LocalDisk disk_;
     window::AppObjects objects_;
-    ScriptedDialogs dialogs_;
+    fakes::ScriptedDialogs dialogs_;
     window::SteadyClock clock_;
     std::unique_ptr<MainWindow> window_;
 };

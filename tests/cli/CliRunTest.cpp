@@ -1,7 +1,5 @@
 // The command line end to end, in-process, over a temporary folder of GBK articles.
 #include <gtest/gtest.h>
-
-#include <csignal>
 #ifdef _WIN32
 #include "fakes/Win32Child.h"
 #endif
@@ -15,12 +13,9 @@
 #include <sstream>
 #include <streambuf>
 
-#include "cli/CliRun.h"
-#include "fakes/FaultyDisk.h"
-#include "fakes/GbkLiterals.h"
-#include "fakes/TempFolder.h"
+#include "CliRunFixture.h"
+#include "cli/Sitemap.h"
 #include "platform/CodePage.h"
-#include "platform/StopSignals.h"
 #include "tessivane/Version.h"
 
 namespace tessivane::cli {
@@ -29,79 +24,11 @@ namespace fs = std::filesystem;
 
 using tessivane::testing::G;
 using tessivane::testing::P;
+using testing::Outcome;
+using testing::U8;
+using testing::WithoutWrittenLine;
 
-// A path as UTF-8 text, the form of the command line's arguments and messages.
-std::string U8(const fs::path& path) {
-    return platform::PathToUtf8(path);
-}
-
-struct Outcome {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-class CliRunTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        fs::create_directories(root_ / "src");
-        fs::create_directories(root_ / "config");
-        Write("src/b.txt", G("乙篇\r\n第二篇的正文"));
-        Write("src/A.txt", G("甲篇\r\n第一篇的正文"));
-        Write("src/c.TXT", G("丙篇\r\n第三篇的正文"));
-        Write("src/skip.htm", "<title>x</title>");
-        fs::create_directories(root_ / "src" / "folder.txt");
-        // The window's saved settings: first-line titles, a template with every own slot.
-        Write("config/" + platform::GbkToUtf8(G("程序配置.ini")),
-              G("[基本配置]\r\n标题来源=2\r\n模板序号=1\r\n"));
-        Write("config/" + platform::GbkToUtf8(G("模板2")),
-              G("<title>#本篇标题#</title>#上一篇链接#|#下一篇链接#|#随机篇链接#|#导入的文件内容#"));
-        Write("config/" + platform::GbkToUtf8(G("模板3")), G("三号模板 #本篇标题#"));
-    }
-    void Write(const std::string& name, const std::string& bytes) {
-        tessivane::testing::WriteBytes(temp_ / name, bytes);
-    }
-
-    Outcome Run(std::vector<std::string> args) {
-        if (std::find(args.begin(), args.end(), "--config-dir") == args.end()) {
-            args.insert(args.begin(), {"--config-dir", U8(root_ / "config")});
-        }
-        args.insert(args.begin(), {"tessivane-cli", "-q"});
-        std::ostringstream out;
-        std::ostringstream err;
-        const int code = RunCli(args, {out, err, disk_, nullptr, false});
-        return {code, out.str(), err.str()};
-    }
-
-    std::map<std::string, std::string> Site(const fs::path& folder) {
-        std::map<std::string, std::string> pages;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            pages[U8(entry.path().filename())] = tessivane::testing::ReadBytes(entry.path());
-        }
-        return pages;
-    }
-
-    // With the stop already caught, the run stops before its first page.
-    void ExpectStoppedBefore(const platform::StopSignals& signals, int status) {
-        const fs::path site = root_ / P("site" + std::to_string(status));
-        std::ostringstream out;
-        std::ostringstream err;
-        const int code = RunCli({"tessivane-cli", "-q", "--config-dir", U8(root_ / "config"), "--output",
-                                 U8(site), Src("A.txt"), Src("b.txt")},
-                                {out, err, disk_, &signals, false});
-        EXPECT_EQ(code, status);
-        EXPECT_NE(out.str().find("已停止，处理了 0 篇，共 2 篇"), std::string::npos) << out.str();
-        EXPECT_NE(err.str().find("stopped after 0 of 2 articles"), std::string::npos) << err.str();
-        EXPECT_FALSE(fs::exists(site / "A.txt"));
-    }
-
-    /// A source's path as the command line takes it.
-    std::string Src(const std::string& name) { return U8(root_ / "src" / P(name)); }
-
-    tessivane::testing::TempFolder temp_;
-    const fs::path root_ = temp_.path();
-    fakes::FaultyDisk disk_;  // the real disk, unless a test puts a fault in the way
-};
+class CliRunTest : public testing::CliRunFixture {};
 
 TEST_F(CliRunTest, TitlesListsNameAndTitleInListOrderAndWritesNothing) {
     const Outcome run = Run({"--titles", Src("b.txt"), Src("A.txt")});
@@ -323,7 +250,7 @@ TEST_F(CliRunTest, EveryFailureIsNamedWithItsCause) {
         c.fault();
         const Outcome run = Run(c.args);
         EXPECT_EQ(run.exitCode, 1) << c.what;
-        EXPECT_EQ(run.err, c.line) << c.what;
+        EXPECT_EQ(WithoutWrittenLine(run.err), c.line) << c.what;
     }
 }
 
@@ -362,7 +289,8 @@ TEST_F(CliRunTest, ATitlePatternOverItsSearchLimitLeavesTheTitleAndWarnsOnce) {
     const std::string warning = "search limit on " + Src("fox.txt");
     EXPECT_NE(run.err.find(warning), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find(warning), run.err.rfind(warning)) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    const std::string named = WithoutWrittenLine(run.err);
+    EXPECT_EQ(std::count(named.begin(), named.end(), '\n'), 1) << run.err;
 }
 
 // Each article is one line of exactly two fields, whatever its name and title hold.
@@ -409,40 +337,6 @@ TEST_F(CliRunTest, SourcesThatMakeOnePageNameAreNamed) {
     EXPECT_EQ(tessivane::testing::ReadBytes(site / "A.htm").find("three") != std::string::npos, true);
 }
 
-// With the current folder gone, a relative path leads nowhere: one line, status 2.
-TEST_F(CliRunTest, RelativePathsWithTheCurrentFolderGoneAreRefused) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows removes no folder that is a process's current folder";
-#endif
-    const fs::path gone = root_ / "gone";
-    fs::create_directory(gone);
-    const fs::path before = fs::current_path();
-    fs::current_path(gone);
-    fs::remove(gone);
-    const Outcome output = Run({"--output", "site", Src("A.txt")});
-    const Outcome source = Run({"A.txt"});
-    fs::current_path(before);
-    for (const Outcome& run : {output, source}) {
-        EXPECT_EQ(run.exitCode, 2) << run.err;
-        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-        EXPECT_NE(run.err.find("the current folder is gone"), std::string::npos) << run.err;
-    }
-}
-
-// Ctrl-C or a termination request stops the run as the window's stop does; the status tells which.
-TEST_F(CliRunTest, ASignalStopsTheRunAndSetsTheStatus) {
-#ifdef _WIN32
-    GTEST_SKIP() << "POSIX signals (CtrlCAndCtrlBreakStopTheRunAndSetTheStatus is the Windows counterpart)";
-#else
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-        SCOPED_TRACE(signal);
-        const platform::StopSignals signals;
-        std::raise(signal);
-        ExpectStoppedBefore(signals, 128 + signal);
-    }
-#endif
-}
-
 #ifdef _WIN32
 // Ctrl+C and Ctrl+Break stop the run as the window's stop does, ending with the statuses a POSIX
 // shell gives SIGINT and SIGQUIT. The keys reach only a console's processes: the test runs again
@@ -470,54 +364,108 @@ TEST_F(CliRunTest, CtrlCAndCtrlBreakStopTheRunAndSetTheStatus) {
 #endif
 
 // Index pages first, then the article pages in page order, each name once where its page came
-// from; each article page dated by its source, so an unchanged site gives an unchanged sitemap.
-TEST_F(CliRunTest, SitemapListsThePagesWrittenWithTheirSourcesDays) {
+// from; each page dated by the day its bytes last changed, which is its file's: a page the next
+// run finds unchanged keeps its file's time, so an unchanged site gives an unchanged sitemap. The
+// page two sources make (A.htm) is written twice by every run, the later source's page last.
+TEST_F(CliRunTest, SitemapListsThePagesWithTheDaysTheirBytesChanged) {
     using namespace std::chrono;
     Write("src/A.htm", G("<title>又一甲篇</title>"));
     Write("src/中文.txt", G("中文篇"));
+    const fs::path site = root_ / "site";
+    const std::vector<std::string> args = {
+        "--output",   U8(site),     "--sitemap",  "https://example.com/a&b",
+        "--seed",     "1",          "--set",      "生成文章系统首页：=真",
+        "--set",      "分页=2",     "--set",      "生成文件的扩展名：=真",
+        Src("A.txt"), Src("b.txt"), Src("A.htm"), Src("中文.txt")};
+    ASSERT_EQ(Run(args).exitCode, 0);
     const struct {
         const char* name;
         sys_days day;
-    } days[] = {{"A.txt", 2026y / 1 / 2},
-                {"b.txt", 2025y / 12 / 31},
-                {"A.htm", 2026y / 3 / 4},
-                {"中文.txt", 2024y / 2 / 29}};
+    } days[] = {{"index.htm", 2026y / 1 / 2},
+                {"index_2.htm", 2025y / 12 / 31},
+                {"b.htm", 2026y / 3 / 4},
+                {"中文.htm", 2023y / 7 / 1}};
     for (const auto& d : days) {
-        fs::last_write_time(P(Src(d.name)), file_clock::from_sys(sys_seconds(d.day + 12h)));
+        fs::last_write_time(site / P(d.name), file_clock::from_sys(sys_seconds(d.day + 12h)));
     }
-    const fs::path site = root_ / "site";
-    const std::vector<std::string> args = {"--output",   U8(site),
-                                           "--sitemap",  "https://example.com/a&b",
-                                           "--set",      "生成文章系统首页：=真",
-                                           "--set",      "分页=2",
-                                           "--set",      "生成文件的扩展名：=真",
-                                           Src("A.txt"), Src("b.txt"),
-                                           Src("A.htm"), Src("中文.txt")};
     const Outcome run = Run(args);
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("tessivane-cli: 3 files written, 4 unchanged\n"), std::string::npos) << run.err;
+    const auto written = file_clock::to_sys(fs::last_write_time(site / "A.htm"));
     const std::string base = "https://example.com/a&amp;b/";
     const std::string expected =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">\n"
         "<url><loc>" +
         base +
-        "index.htm</loc></url>\n"
+        "index.htm</loc><lastmod>2026-01-02</lastmod></url>\n"
         "<url><loc>" +
         base +
-        "index_2.htm</loc></url>\n"
+        "index_2.htm</loc><lastmod>2025-12-31</lastmod></url>\n"
         "<url><loc>" +
         base +
-        "b.htm</loc><lastmod>2025-12-31</lastmod></url>\n"
+        "b.htm</loc><lastmod>2026-03-04</lastmod></url>\n"
+        "<url><loc>" +
+        base + "A.htm</loc><lastmod>" + *W3cDate(duration_cast<seconds>(written.time_since_epoch()).count()) +
+        "</lastmod></url>\n"
         "<url><loc>" +
         base +
-        "A.htm</loc><lastmod>2026-03-04</lastmod></url>\n"
-        "<url><loc>" +
-        base +
-        "%E4%B8%AD%E6%96%87.htm</loc><lastmod>2024-02-29</lastmod></url>\n"
+        "%E4%B8%AD%E6%96%87.htm</loc><lastmod>2023-07-01</lastmod></url>\n"
         "</urlset>\n";
     EXPECT_EQ(tessivane::testing::ReadBytes(site / "sitemap.xml"), expected);
-    ASSERT_EQ(Run(args).exitCode, 0);
+    // Opened once by each run, before it: the pages and the sitemap go into the folder as opened then.
+    const std::vector<fs::path> opened = disk_.FoldersOpened();
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), site), 2);
+    const Outcome again = Run(args);
+    ASSERT_EQ(again.exitCode, 0);
+    EXPECT_NE(again.err.find("tessivane-cli: 2 files written, 5 unchanged\n"), std::string::npos)
+        << again.err;
     EXPECT_EQ(tessivane::testing::ReadBytes(site / "sitemap.xml"), expected);
+}
+
+// The last line says what the run did to the folder, --quiet or not; --changed lists exactly the
+// files written, as names in the folder or as URLs under the sitemap's base, and is written also
+// when nothing changed.
+TEST_F(CliRunTest, TheRunSaysWhatItWroteAndListsIt) {
+    const fs::path site = root_ / "site";
+    const fs::path list = root_ / "changed.txt";
+    const std::vector<std::string> files = {Src("A.txt"), Src("b.txt"), Src("c.TXT")};
+    const auto run = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = {"--output", U8(site), "--changed", U8(list),
+                                         "--seed",   "1",      "--set",     "生成文章系统首页：=真"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        args.insert(args.end(), files.begin(), files.end());
+        return Run(args);
+    };
+    Outcome first = run({});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.err, "tessivane-cli: 4 files written, 0 unchanged\n");
+    EXPECT_EQ(tessivane::testing::ReadBytes(list), "index.htm\nA.txt\nb.txt\nc.TXT\n");
+
+    Outcome same = run({});
+    EXPECT_EQ(same.err, "tessivane-cli: 0 files written, 4 unchanged\n");
+    EXPECT_EQ(tessivane::testing::ReadBytes(list), "");
+
+    Write("src/b.txt", G("乙篇\r\n改过的正文"));
+    Outcome edited = run({"--sitemap", "https://example.com/site"});
+    ASSERT_EQ(edited.exitCode, 0) << edited.err;
+    EXPECT_EQ(edited.err, "tessivane-cli: 2 files written, 3 unchanged\n");
+    EXPECT_EQ(tessivane::testing::ReadBytes(list),
+              "https://example.com/site/b.txt\nhttps://example.com/site/sitemap.xml\n");
+}
+
+TEST_F(CliRunTest, TheChangedListNeverTakesThePlaceOfAPageASourceOrTheSettings) {
+    const fs::path site = root_ / "site";
+    const std::string settings = U8(root_ / "config" / P("程序配置.ini"));
+    const std::string before = tessivane::testing::ReadBytes(P(settings));
+    for (const std::string& target : {U8(site / "A.txt"), Src("b.txt"), settings}) {
+        const Outcome run = Run({"--output", U8(site), "--changed", target, Src("A.txt"), Src("b.txt")});
+        EXPECT_EQ(run.exitCode, 1) << target;
+        EXPECT_NE(run.err.find("--changed would replace"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(tessivane::testing::ReadBytes(P(Src("b.txt"))), G("乙篇\r\n第二篇的正文"));
+    EXPECT_EQ(tessivane::testing::ReadBytes(P(settings)), before);
+    EXPECT_NE(Run({"--titles", "--changed", U8(root_ / "list"), Src("A.txt")}).exitCode, 0);
 }
 
 TEST_F(CliRunTest, SitemapFailuresAndRefusals) {
@@ -581,7 +529,7 @@ TEST_F(CliRunTest, OutputThatCannotBeWrittenIsNamedAndFailsTheStatus) {
         FailingBuffer buffer;
         std::ostream out(&buffer);
         std::ostringstream err;
-        const CliWorld world{out, err, disk_, nullptr, false, [&c] { return c.cause; }};
+        const CliWorld world{out, err, disk_, clock_, nullptr, false, [&c] { return c.cause; }};
         for (const bool titles : {true, false}) {
             std::vector<std::string> args = {"tessivane-cli",      "-q",       "--config-dir",
                                              U8(root_ / "config"), "--output", U8(root_ / "site"),
@@ -591,7 +539,7 @@ TEST_F(CliRunTest, OutputThatCannotBeWrittenIsNamedAndFailsTheStatus) {
             }
             err.str("");
             EXPECT_EQ(RunCli(args, world), c.exitCode) << c.cause.message();
-            EXPECT_EQ(err.str(), c.err) << c.cause.message();
+            EXPECT_EQ(WithoutWrittenLine(err.str()), c.err) << c.cause.message();
         }
     }
 }
@@ -622,22 +570,6 @@ TEST_F(CliRunTest, AnOutputFolderHoldingTheSettingsInUseIsRefused) {
     EXPECT_NE(run.err.find("the output folder holds the settings in use"), std::string::npos) << run.err;
     EXPECT_EQ(tessivane::testing::ReadBytes(root_ / "config" / P(ini)), before);
     EXPECT_FALSE(fs::exists(root_ / "config" / P(template1)));
-}
-
-// An output path of 40,000 levels is refused at once, with its cause; nothing grows with its depth.
-TEST_F(CliRunTest, AVeryDeepOutputFolderFailsAtOnceWithItsCause) {
-#ifdef _WIN32
-    GTEST_SKIP()
-        << "Wine looks up every level of a path on each call: the 2,000 levels it creates take minutes";
-#endif
-    std::string deep = U8(root_ / "deep");
-    for (int level = 0; level < 40000; ++level) {
-        deep += "/a";
-    }
-    const Outcome run = Run({"--output", deep, Src("A.txt")});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find(": File name too long; no page could be written"), std::string::npos)
-        << run.err.substr(run.err.size() - std::min<std::size_t>(run.err.size(), 200));
 }
 
 }  // namespace

@@ -1,10 +1,7 @@
 // Hostile sources, names, output folders and settings, end to end through the command line.
 #include <gtest/gtest.h>
 #ifndef _WIN32
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #endif
 
 #include <algorithm>
@@ -18,11 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/CliRun.h"
-#include "fakes/GbkLiterals.h"
-#include "fakes/TempFolder.h"
+#include "HostileInputFixture.h"
 #include "platform/CodePage.h"
-#include "platform/LocalDisk.h"
 
 namespace tessivane::cli {
 namespace {
@@ -30,158 +24,16 @@ namespace fs = std::filesystem;
 
 using tessivane::testing::G;
 using tessivane::testing::P;
+using testing::FailureLine;
+using testing::Outcome;
+using testing::SettingsWith;
+using testing::U8;
+using testing::WriteBigArticle;
 
-// A path as UTF-8 text, the form of the command line's arguments and messages.
-std::string U8(const fs::path& path) {
-    return platform::PathToUtf8(path);
-}
+class HostileInputTest : public testing::HostileInputFixture {};
 
 constexpr const char* kNoSymbolicLinks =
     "symbolic links need a privilege on Windows, and its C++ library makes none";
-
-// The settings every run starts from: template 1, first-line titles, no index pages. The first of
-// two lines with the same key counts, so overrides go before these.
-const std::string kSectionLine = "[基本配置]\r\n";
-const std::string kBaseKeys =
-    "模板序号=0\r\n标题来源=2\r\n去掉首行=假\r\n截取中间内容=假\r\n生成文件的扩展名：=假\r\n"
-    "生成文章系统首页：=假\r\n分页=2\r\n目录过滤=*.txt\r\n文件编码=0\r\n替换标题=假\r\n";
-
-// The settings file's bytes with these keys (UTF-8 lines) in front of the base ones.
-std::string SettingsWith(const std::string& overrides) {
-    return G(kSectionLine + overrides + kBaseKeys);
-}
-const std::string kTemplate1 = "<#本篇标题#>#导入的文件内容#";
-const std::string kTemplate2 = "#上一篇标题#|#下一篇标题#|#导入的文件内容#";
-
-struct Outcome {
-    int exitCode;
-    std::string out;
-    std::string err;
-};
-
-std::uint64_t Fnv1a(const fs::path& file) {
-    std::uint64_t hash = 14695981039346656037ull;
-    std::ifstream in(file, std::ios::binary);
-    std::vector<char> buffer(1 << 20);
-    while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0) {
-        for (std::streamsize i = 0; i < in.gcount(); ++i) {
-            hash =
-                (hash ^ static_cast<unsigned char>(buffer[static_cast<std::size_t>(i)])) * 1099511628211ull;
-        }
-    }
-    return hash;
-}
-
-constexpr std::uintmax_t kLargestHashed = std::uintmax_t{64} << 20;
-
-// One entry of a folder tree as it matters for "was anything changed": kind, size, contents, mode.
-std::string Describe(const fs::directory_entry& entry) {
-    const fs::file_status status = entry.symlink_status();
-    std::ostringstream text;
-    text << static_cast<int>(status.type()) << ' ' << static_cast<unsigned>(status.permissions());
-    if (fs::is_symlink(status)) {
-        text << " -> " << U8(fs::read_symlink(entry.path()));
-    } else if (fs::is_regular_file(status)) {
-        // A huge (sparse) file is told by its size alone: reading it would take minutes.
-        const std::uintmax_t size = entry.file_size();
-        text << ' ' << size << ' ' << (size <= kLargestHashed ? Fnv1a(entry.path()) : 0);
-    }
-    return text.str();
-}
-
-// Every entry under root except the output folder's contents (and the folder itself when it is one).
-std::map<std::string, std::string> Snapshot(const fs::path& root, const fs::path& output) {
-    std::map<std::string, std::string> tree;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-        const fs::path& path = it->path();
-        if (path == output && it->is_directory()) {
-            it.disable_recursion_pending();
-            continue;
-        }
-        tree[tessivane::testing::SlashedUtf8(fs::relative(path, root))] = Describe(*it);
-    }
-    return tree;
-}
-
-std::vector<std::string> Differences(const std::map<std::string, std::string>& before,
-                                     const std::map<std::string, std::string>& after) {
-    std::set<std::string> names;
-    for (const auto& [name, what] : before)
-        names.insert(name);
-    for (const auto& [name, what] : after)
-        names.insert(name);
-    std::vector<std::string> changed;
-    for (const std::string& name : names) {
-        const auto was = before.find(name);
-        const auto is = after.find(name);
-        if (was == before.end() || is == after.end() || was->second != is->second) {
-            changed.push_back(name);
-        }
-    }
-    return changed;
-}
-
-class HostileInputTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        fs::create_directories(root_ / "src");
-        fs::create_directories(root_ / "config");
-        site_ = root_ / "site";
-        WriteSettings(SettingsWith(""));
-        Write("config/模板1", G(kTemplate1));
-        Write("config/模板2", G(kTemplate2));
-    }
-    void TearDown() override { fs::current_path(fs::temp_directory_path()); }
-
-    void Write(const std::string& name, const std::string& bytes) {
-        tessivane::testing::WriteBytes(temp_ / name, bytes);
-    }
-    void WriteSettings(const std::string& gbk) { Write("config/程序配置.ini", gbk); }
-
-    /// A source's path as the command line takes it.
-    std::string Src(const std::string& name) const { return U8(root_ / "src" / P(name)); }
-
-    // Runs with the files after "--", and fails the test when anything outside `output` changed.
-    Outcome Run(const std::vector<std::string>& options, const std::vector<std::string>& files,
-                const fs::path& output, bool endOptions = true) {
-        std::vector<std::string> args = {"tessivane-cli", "-q", "--config-dir", U8(root_ / "config")};
-        args.insert(args.end(), options.begin(), options.end());
-        if (endOptions) {
-            args.push_back("--");
-        }
-        args.insert(args.end(), files.begin(), files.end());
-        const auto before = Snapshot(root_, output);
-        std::ostringstream out;
-        std::ostringstream err;
-        platform::LocalDisk disk;
-        const int code = RunCli(args, {out, err, disk, nullptr, false});
-        const auto changed = Differences(before, Snapshot(root_, output));
-        EXPECT_TRUE(changed.empty()) << "changed outside the output folder: " << changed.front();
-        return {code, out.str(), err.str()};
-    }
-    Outcome RunToSite(std::vector<std::string> options, const std::vector<std::string>& files) {
-        options.insert(options.begin(), {"--output", U8(site_)});
-        return Run(options, files, site_);
-    }
-
-    std::map<std::string, std::string> Pages() const {
-        std::map<std::string, std::string> pages;
-        for (const auto& entry : fs::directory_iterator(site_)) {
-            pages[U8(entry.path().filename())] = tessivane::testing::ReadBytes(entry.path());
-        }
-        return pages;
-    }
-
-    tessivane::testing::TempFolder temp_;
-    const fs::path root_ = temp_.path();
-    fs::path site_;
-};
-
-// The report line that counts unwritten pages, in the report's UTF-8.
-std::string FailureLine(int articlePages, int indexPages) {
-    return "未能写入的页面：文章页 " + std::to_string(articlePages) + " 个，索引页 " +
-           std::to_string(indexPages) + " 个";
-}
 
 enum class Kind { File, Folder, DanglingLink, LinkToFolder, LinkToFile, Fifo };
 
@@ -393,24 +245,6 @@ TEST_F(HostileInputTest, InvalidTextInEveryEncodingStillGivesItsPage) {
     }
 }
 
-// A 200 MB article: its first line, filler without a zero byte, and a last line to find at its end.
-void WriteBigArticle(const fs::path& path, std::size_t size, const std::string& head,
-                     const std::string& tail) {
-    std::ofstream file(path, std::ios::binary);
-    std::string chunk(1 << 20, 'x');
-    for (std::size_t at = 63; at < chunk.size(); at += 64) {
-        chunk[at] = '\n';
-    }
-    file << head;
-    for (std::size_t done = head.size(); done + tail.size() < size;) {
-        const std::size_t part = std::min(chunk.size(), size - tail.size() - done);
-        file.write(chunk.data(), static_cast<std::streamsize>(part));
-        done += part;
-    }
-    file << tail;
-    ASSERT_TRUE(file.flush()) << path;
-}
-
 TEST_F(HostileInputTest, AHugeArticleGetsItsWholePageAndItsNeighboursItsTitle) {
     constexpr std::size_t kSize = std::size_t{200} << 20;
     WriteBigArticle(root_ / "src" / "big.txt", kSize, G("大文件\r\n"), G("结尾"));
@@ -427,61 +261,6 @@ TEST_F(HostileInputTest, AHugeArticleGetsItsWholePageAndItsNeighboursItsTitle) {
     EXPECT_EQ(big.substr(big.size() - 4), G("结尾"));
     fs::remove(root_ / "src" / "big.txt");
     fs::remove(site_ / "big.txt");
-}
-
-#if !defined(_WIN32) && !defined(__SANITIZE_ADDRESS__)
-// The memory this process has mapped, in bytes.
-std::uint64_t MappedBytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.rfind("VmSize:", 0) == 0) {
-            return std::stoull(line.substr(7)) * 1024;
-        }
-    }
-    return 0;
-}
-#endif
-
-// Under too little memory for a huge article, that article's page fails with its cause; no
-// allocation failure escapes the run, and the other pages and the index page are written.
-TEST_F(HostileInputTest, AnArticleTooLargeForTheMemoryLeftFailsAloneWithItsCause) {
-#if defined(__SANITIZE_ADDRESS__)
-    GTEST_SKIP() << "AddressSanitizer needs more address space than the limit leaves";
-#elif defined(_WIN32)
-    GTEST_SKIP() << "fork and setrlimit are POSIX: Windows has no address-space limit for a child";
-#else
-    constexpr std::size_t kSize = std::size_t{200} << 20;
-    WriteBigArticle(root_ / "src" / "big.txt", kSize, G("大文件\r\n"), G("结尾"));
-    Write("src/a.txt", G("甲篇"));
-    Write("src/c.txt", G("丙篇"));
-    const fs::path errors = root_ / "errors";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        // Room to read the article once, not for the copies its page needs.
-        const rlimit limit{MappedBytes() + kSize + (std::uint64_t{60} << 20), RLIM_INFINITY};
-        ::setrlimit(RLIMIT_AS, &limit);
-        std::ostringstream out;
-        std::ostringstream err;
-        platform::LocalDisk disk;
-        const int code = RunCli(
-            {"tessivane-cli", "-q", "--config-dir", U8(root_ / "config"), "--output", U8(site_), "--template",
-             "2", "--set", "生成文章系统首页：=真", Src("a.txt"), Src("big.txt"), Src("c.txt")},
-            {out, err, disk, nullptr, false});
-        tessivane::testing::WriteBytes(errors, err.str());
-        ::_exit(code);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << status;
-    const std::string err = tessivane::testing::ReadBytes(errors);
-    EXPECT_EQ(WEXITSTATUS(status), 1) << err;
-    EXPECT_NE(err.find(": Cannot allocate memory"), std::string::npos) << err;
-    EXPECT_NE(err.find("big.txt"), std::string::npos) << err;
-    for (const char* page : {"a.txt", "c.txt", "index.htm"}) {
-        EXPECT_TRUE(fs::is_regular_file(site_ / page)) << page;
-    }
-    fs::remove(root_ / "src" / "big.txt");
-#endif
 }
 
 struct OutputCase {
@@ -585,22 +364,6 @@ TEST_F(HostileInputTest, PagesThatCannotBeWrittenAreReportedAndTheOthersWritten)
             EXPECT_TRUE(fs::is_regular_file(output / P(page))) << c.what << ": " << page;
         }
     }
-}
-
-TEST_F(HostileInputTest, AnOutputFolderWithoutWriteAccessFailsEveryPage) {
-#ifdef _WIN32
-    GTEST_SKIP() << "POSIX permission bits: Windows keeps a folder's access in its access list";
-#else
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "the superuser writes into any folder";
-    }
-    Write("src/a.txt", G("甲"));
-    fs::create_directories(site_);
-    fs::permissions(site_, fs::perms::owner_read | fs::perms::owner_exec);
-    const Outcome run = RunToSite({}, {Src("a.txt")});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.out.find(FailureLine(1, 0)), std::string::npos) << run.out;
-#endif
 }
 
 struct SettingsCase {
@@ -771,24 +534,6 @@ TEST_F(HostileInputTest, SettingsAndTemplatesThatAreNoFilesNeverBlock) {
         }
         fs::remove_all(file);
     }
-}
-
-// Links left in the output folder are replaced by pages, never followed out of it.
-TEST_F(HostileInputTest, LinksInTheOutputFolderAreReplacedNotFollowed) {
-#ifdef _WIN32
-    GTEST_SKIP() << kNoSymbolicLinks;
-#else
-    Write("src/a.txt", G("甲"));
-    Write("src/b.txt", G("乙"));
-    Write("outside.txt", "keep");
-    fs::create_directories(site_);
-    fs::create_symlink(root_ / "outside.txt", site_ / "a.txt");
-    fs::create_symlink(root_ / "created-outside.txt", site_ / "b.txt");
-    const Outcome run = RunToSite({}, {Src("a.txt"), Src("b.txt")});
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(tessivane::testing::ReadBytes(root_ / "outside.txt"), "keep");
-    EXPECT_FALSE(fs::exists(root_ / "created-outside.txt"));
-#endif
 }
 
 }  // namespace

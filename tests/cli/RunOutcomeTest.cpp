@@ -24,12 +24,10 @@ engine::RunResult Result(int failedArticles, int failedIndex,
     engine::RunResult result;
     result.outputFolder = "/site";
     result.articlesDone = stopped ? 1 : 2;
-    result.failedArticlePages = failedArticles;
-    result.failedIndexPages = failedIndex;
-    result.failedPages = failedArticles + failedIndex;
-    for (int i = 0; i < result.failedPages; ++i) {
-        result.failures.push_back(
-            {"page" + std::to_string(i) + ".htm", std::make_error_code(std::errc::no_space_on_device)});
+    for (int i = 0; i < failedArticles + failedIndex; ++i) {
+        (i < failedArticles ? result.articlePageFailures : result.indexPageFailures)
+            .push_back(
+                {"page" + std::to_string(i) + ".htm", std::make_error_code(std::errc::no_space_on_device)});
     }
     result.unreadableSources = std::move(unreadable);
     result.stopped = stopped;

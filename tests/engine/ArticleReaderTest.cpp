@@ -240,8 +240,11 @@ TEST_F(ArticleReaderTest, TitleOnlyReadsGiveTheTitleOfTheWholeText) {
                 FixedOptions fixed(options_);
                 int wholePumps = 0;
                 int headPumps = 0;
-                ArticleReader whole(disk_, fixed, regex_, [&wholePumps] { ++wholePumps; });
-                ArticleReader head(disk_, fixed, regex_, [&headPumps] { ++headPumps; });
+                ArticleMemo none = ArticleMemo::KeepingNothing();
+                ArticleReader whole(
+                    disk_, fixed, regex_, [&wholePumps] { ++wholePumps; }, none);
+                ArticleReader head(
+                    disk_, fixed, regex_, [&headPumps] { ++headPumps; }, none);
                 const std::string expected = whole.Read(0, path, Need::Body).title;
                 EXPECT_EQ(head.Read(0, path, Need::TitleAndName).title, expected)
                     << static_cast<int>(encoding.encoding) << " " << static_cast<int>(source) << " "

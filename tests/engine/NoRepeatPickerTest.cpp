@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <numeric>
 #include <random>
 #include <vector>
+
+#include "fakes/FakeClock.h"
 
 namespace tessivane::engine {
 namespace {
@@ -28,7 +31,9 @@ TEST(NoRepeatPickerTest, EveryCycleHandsOutEachNumberOnce) {
     std::vector<int> oneToSeven(7);
     std::iota(oneToSeven.begin(), oneToSeven.end(), 1);
     for (int mode = 0; mode < 2; ++mode) {
-        NoRepeatPicker picker;
+        fakes::FakeClock clock;
+        clock.step = std::chrono::milliseconds(1);  // without a seed, every draw seeds afresh
+        NoRepeatPicker picker(clock);
         if (mode == 1) {
             picker.UseFixedSeed(42);
         }
@@ -41,7 +46,8 @@ TEST(NoRepeatPickerTest, EveryCycleHandsOutEachNumberOnce) {
 }
 
 TEST(NoRepeatPickerTest, ResetStartsANewCycleAndAnotherRangeWaitsForTheEmptyBag) {
-    NoRepeatPicker picker;
+    fakes::FakeClock clock;
+    NoRepeatPicker picker(clock);
     picker.UseFixedSeed(7);
     const int first = picker.Draw(1, 2);
     const int second = picker.Draw(5, 6);  // the bag still holds a number of 1..2
@@ -53,8 +59,9 @@ TEST(NoRepeatPickerTest, ResetStartsANewCycleAndAnotherRangeWaitsForTheEmptyBag)
 }
 
 TEST(NoRepeatPickerTest, SameSeedGivesSameDraws) {
-    NoRepeatPicker a;
-    NoRepeatPicker b;
+    fakes::FakeClock clock;
+    NoRepeatPicker a(clock);
+    NoRepeatPicker b(clock);
     a.UseFixedSeed(2024);
     b.UseFixedSeed(2024);
     EXPECT_EQ(DrawMany(a, 50, 1, 13), DrawMany(b, 50, 1, 13));
@@ -99,7 +106,8 @@ private:
 };
 
 TEST(NoRepeatPickerTest, DrawsWhatThePlainListDraws) {
-    NoRepeatPicker picker;
+    fakes::FakeClock clock;
+    NoRepeatPicker picker(clock);
     picker.UseFixedSeed(99);
     ListBag bag(99);
     const struct {

@@ -8,6 +8,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/RunGeneration.h"
+#include "fakes/FakeClock.h"
 #include "fakes/ScriptedHost.h"
 #include "pattern/RegexObject.h"
 #include "platform/LocalDisk.h"
@@ -45,6 +46,7 @@ protected:
                            .host = host_,
                            .regex = regex_,
                            .files = *files_,
+                           .clock = clock_,
                            .seed = seed,
                            .outputFolder = std::move(outputFolder)};
         return RunGeneration(list, context);
@@ -61,6 +63,7 @@ protected:
     platform::LocalDisk disk_;
     platform::FileSystem* files_ = &disk_;
     fakes::ScriptedHost host_;
+    fakes::FakeClock clock_;  // stands still: every report says 0 ms
     pattern::RegexObject regex_;
     TempFolder temp_;
 };

@@ -43,7 +43,8 @@ TEST_F(RunBackgroundTest, PagesAndIndexMatchWritingAtOnce) {
         return Layout{list, root / "out"};
     });
     EXPECT_EQ(trace.pagesWritten, 94);
-    EXPECT_EQ(trace.failedPages, 0);
+    EXPECT_TRUE(trace.articlePageFailures.empty());
+    EXPECT_TRUE(trace.indexPageFailures.empty());
     ASSERT_EQ(trace.files.count("out/art1.txt"), 1U);
     EXPECT_NE(trace.files.at("out/art1.txt").find("t1-p"), std::string::npos);  // the last art1.txt
 }
@@ -78,12 +79,12 @@ TEST_F(RunBackgroundTest, PagesThatCannotBeWrittenAreReportedAlike) {
         fs::create_directories(root / "out" / "index_2.htm");
         return Layout{list, root / "out"};
     });
-    EXPECT_EQ(trace.failedPages, 26);
-    ASSERT_EQ(trace.failures.size(), 26U);
-    EXPECT_EQ(trace.failures.front(),
+    ASSERT_EQ(trace.articlePageFailures.size(), 25U);
+    EXPECT_EQ(trace.articlePageFailures.front(),
               (PageFailure{"art3.txt", std::make_error_code(std::errc::is_a_directory)}));
-    EXPECT_EQ(trace.failures[24].name, "art51.txt");
-    EXPECT_EQ(trace.failures.back().name, "index_2.htm");
+    EXPECT_EQ(trace.articlePageFailures.back().name, "art51.txt");
+    ASSERT_EQ(trace.indexPageFailures.size(), 1U);
+    EXPECT_EQ(trace.indexPageFailures.front().name, "index_2.htm");
 }
 
 TEST_F(RunBackgroundTest, PagesThatWouldReplaceASourceAreRefusedAlike) {
@@ -104,7 +105,7 @@ TEST_F(RunBackgroundTest, PagesThatWouldReplaceASourceAreRefusedAlike) {
         SCOPED_TRACE(::testing::Message() << "layout " << i);
         const RunTrace trace = ExpectSameEitherWay(layouts[i]);
         EXPECT_EQ(trace.files.at("a/art3.txt"), "<title>t3</title>\r\nbody 3");
-        EXPECT_EQ(trace.failures.front(),
+        EXPECT_EQ(trace.articlePageFailures.front(),
                   (PageFailure{i == 0 ? "art1.txt" : "art2.txt", PageRefusal::HoldsSource}));
     }
 }

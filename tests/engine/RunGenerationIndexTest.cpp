@@ -48,7 +48,7 @@ TEST_F(RunIndexTest, ExactlyAPageSizeOfArticlesClosesThePageAtTheLastArticle) {
                                      "<a href=\"a3.txt\">a3</a><br></body></html>");
     EXPECT_FALSE(PageExists("index_2.htm"));
     EXPECT_EQ(result.indexPagesWritten, 1);
-    EXPECT_EQ(result.failedPages, 0);
+    EXPECT_EQ(result.FailedPages(), 0U);
 }
 
 TEST_F(RunIndexTest, MoreArticlesThanThePageSizeRollOverWithABarOnEveryPage) {
@@ -119,7 +119,7 @@ TEST_F(RunIndexTest, AStoppedRunsBarsLinkOnlyTheIndexPagesItWrote) {
         EXPECT_TRUE(result.stopped);
         EXPECT_EQ(result.articlesDone, static_cast<int>(c.stopAfter));
         EXPECT_EQ(result.indexPagesWritten, c.pages);
-        EXPECT_EQ(result.failedPages, 0);
+        EXPECT_EQ(result.FailedPages(), 0U);
         const std::string bar = PageBar(c.pages) + "</body></html>";
         for (int page = 1; page <= c.pages; ++page) {
             const std::string text = Page(IndexPageName(page));
@@ -132,18 +132,20 @@ TEST_F(RunIndexTest, AStoppedRunsBarsLinkOnlyTheIndexPagesItWrote) {
     }
 }
 
-// What a sitemap lists: the index pages written, then the article pages written, in page order.
-TEST_F(RunIndexTest, WrittenPagesAreTheIndexPagesThenThePagesThatWereWritten) {
+// What a sitemap lists: the index pages made, then the article pages made, in page order.
+TEST_F(RunIndexTest, TheSitesPagesAreTheIndexPagesThenThePagesThatWereMade) {
     options_.pageSize = "2";
     std::filesystem::create_directories(Out() / "a2.txt");  // in the way of the second page
     host_.onEveryEvent = [&] { host_.stopRequested = host_.articlesDone.size() == 3; };
     FixedOptions fixed(options_);
-    RunContext context{.options = fixed, .host = host_, .regex = regex_, .files = disk_, .seed = 1};
-    context.listWrittenPages = true;
+    RunContext context{
+        .options = fixed, .host = host_, .regex = regex_, .files = disk_, .clock = clock_, .seed = 1};
+    context.listPages = true;
     const RunResult result = RunGeneration(Sources(6), context);
-    EXPECT_EQ(result.writtenPages,
-              (std::vector<WrittenPage>{
-                  {"index.htm", std::nullopt}, {"index_2.htm", std::nullopt}, {"a1.txt", 0}, {"a3.txt", 2}}));
+    EXPECT_EQ(result.pages, (std::vector<SitePage>{{"index.htm", std::nullopt, true},
+                                                   {"index_2.htm", std::nullopt, true},
+                                                   {"a1.txt", 0, true},
+                                                   {"a3.txt", 2, true}}));
 }
 
 }  // namespace

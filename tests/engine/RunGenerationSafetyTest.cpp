@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "RunFixture.h"
+#include "RunSafetyFixture.h"
 #include "fakes/FaultyDisk.h"
 #include "fakes/Processes.h"
 #include "platform/FileSystem.h"
@@ -28,9 +28,6 @@ namespace fs = std::filesystem;
 using testing::G;
 using testing::P;
 using testing::ReadBytes;
-
-constexpr const char* kNoSymbolicLinks =
-    "symbolic links need a privilege on Windows, and its C++ library makes none";
 
 // Every file under a folder, by its path relative to it.
 std::map<std::string, std::string> Files(const fs::path& folder) {
@@ -44,19 +41,7 @@ std::map<std::string, std::string> Files(const fs::path& folder) {
     return files;
 }
 
-class RunSafetyTest : public testing::RunFixture {
-protected:
-    void SetUp() override {
-        RunFixture::SetUp();
-        options_.templates[0] = G("<title>#本篇标题#</title>#导入的文件内容#");
-        options_.writeIndex = true;
-        options_.pageSize = "2";
-    }
-
-    ArticleList WriteArticles(const std::string& body) {
-        return {Source("a.txt", body + "a"), Source("b.txt", body + "b"), Source("c.txt", body + "c")};
-    }
-};
+class RunSafetyTest : public testing::RunSafetyFixture {};
 
 // A hard-linked snapshot of the site (cp -al) keeps the pages it was taken of.
 TEST_F(RunSafetyTest, PagesWrittenAgainLeaveTheOldPagesOtherNamesAlone) {
@@ -69,12 +54,13 @@ TEST_F(RunSafetyTest, PagesWrittenAgainLeaveTheOldPagesOtherNamesAlone) {
         fs::create_hard_link(Out() / P(name), snapshot / P(name));
     }
     const RunResult result = Run(WriteArticles("new "));
-    EXPECT_EQ(result.failedPages, 0);
+    EXPECT_EQ(result.FailedPages(), 0U);
     EXPECT_EQ(Files(snapshot), before);
     EXPECT_EQ(Page("a.txt"), "<title>a</title>new a");
 }
 
-// On a full disk every page and index page keeps what it held, and no temporary file stays.
+// On a full disk every page and index page keeps what it held, and no temporary file stays. The
+// index pages, whose entries did not change, need no space: they are left as they are.
 TEST_F(RunSafetyTest, AFullDiskLeavesEveryOldPageWhole) {
     Run(WriteArticles("old "));
     const std::map<std::string, std::string> before = Files(Out());
@@ -84,7 +70,9 @@ TEST_F(RunSafetyTest, AFullDiskLeavesEveryOldPageWhole) {
         SCOPED_TRACE(space);
         disk.SetSpaceLeft(space);
         const RunResult result = Run(WriteArticles("a much longer new body "));
-        EXPECT_EQ(result.failedPages, 5);
+        EXPECT_EQ(result.articlePageFailures.size(), 3U);
+        EXPECT_EQ(result.indexPageFailures.size(), 0U);
+        EXPECT_EQ(result.indexPagesUnchanged, 2);
         EXPECT_EQ(result.pagesWritten, 0);
         EXPECT_EQ(Files(Out()), before);
     }
@@ -112,8 +100,9 @@ TEST_F(RunSafetyTest, PageNamesThatWouldLeaveTheFolderAreNeverWritten) {
         {
             // The result holds the output folder open, which Windows then keeps from being removed.
             const RunResult result = Run({temp_.Write("deep/er/" + c.source, "x")});
-            EXPECT_EQ(result.failedPages, 1);
-            EXPECT_EQ(result.failures, (std::vector<PageFailure>{{c.page, PageRefusal::LeadsOutOfFolder}}));
+            EXPECT_EQ(result.FailedPages(), 1U);
+            EXPECT_EQ(result.articlePageFailures,
+                      (std::vector<PageFailure>{{c.page, PageRefusal::LeadsOutOfFolder}}));
         }
         EXPECT_FALSE(fs::exists(temp_ / "deep" / "ESCAPED"));
         fs::remove_all(temp_ / "deep");
@@ -151,38 +140,12 @@ TEST_F(RunSafetyTest, PagesThatWouldReplaceASourceAreNotWritten) {
         c.place(temp_.path());
         const fs::path other = temp_.Write("src/b.txt", "b");
         const RunResult result = Run({source, other}, 1, Out());
-        EXPECT_EQ(result.failures, (std::vector<PageFailure>{{"a.txt", PageRefusal::HoldsSource}}));
+        EXPECT_EQ(result.articlePageFailures,
+                  (std::vector<PageFailure>{{"a.txt", PageRefusal::HoldsSource}}));
         EXPECT_EQ(result.pagesWritten, 1);
         EXPECT_EQ(ReadBytes(source), "source");
         EXPECT_EQ(ReadBytes(Out() / "a.txt"), "source");
     }
-}
-
-// The output folder is opened once: renamed mid-run and replaced by a link to the sources, it
-// still gets every page, and no source is written over.
-TEST_F(RunSafetyTest, AnOutputFolderSwappedMidRunKeepsItsPagesAndTheSourcesStay) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows renames no folder held open (LocalDiskWin32Test), and " << kNoSymbolicLinks;
-#else
-    options_.writeIndex = false;
-    ArticleList list;
-    for (int i = 1; i <= 40; ++i) {
-        list.push_back(temp_.Write("src/a" + std::to_string(i) + ".txt", "source " + std::to_string(i)));
-    }
-    const fs::path site = temp_ / "site";
-    host_.atEvent[20] = [&] {
-        fs::rename(site, temp_ / "site.old");
-        fs::create_directory_symlink(temp_ / "src", site);
-    };
-    const RunResult result = Run(list, 1, site);
-    EXPECT_EQ(result.failedPages, 0);
-    EXPECT_EQ(result.pagesWritten, 40);
-    for (int i = 1; i <= 40; ++i) {
-        const std::string name = "a" + std::to_string(i) + ".txt";
-        EXPECT_EQ(ReadBytes(temp_ / "src" / P(name)), "source " + std::to_string(i)) << name;
-        EXPECT_TRUE(fs::exists(temp_ / "site.old" / P(name))) << name;
-    }
-#endif
 }
 
 // Sources named like the settings file and a template, written into the settings folder: their
@@ -200,12 +163,14 @@ TEST_F(RunSafetyTest, NoPageTakesThePlaceOfTheSettingsInUse) {
                        .host = host_,
                        .regex = regex_,
                        .files = disk_,
+                       .clock = clock_,
                        .seed = 1,
                        .outputFolder = settings,
                        .settingsFiles = {settings / P("程序配置.ini"), settings / P("模板1")}};
     const RunResult result = RunGeneration(list, context);
-    EXPECT_EQ(result.failures, (std::vector<PageFailure>{{G("程序配置.ini"), PageRefusal::HoldsSettings},
-                                                         {G("模板1"), PageRefusal::HoldsSettings}}));
+    EXPECT_EQ(result.articlePageFailures,
+              (std::vector<PageFailure>{{G("程序配置.ini"), PageRefusal::HoldsSettings},
+                                        {G("模板1"), PageRefusal::HoldsSettings}}));
     EXPECT_EQ(ReadBytes(settings / P("程序配置.ini")), "[settings]");
     EXPECT_EQ(ReadBytes(settings / P("模板1")), "template");
     EXPECT_TRUE(fs::exists(settings / "c.txt"));
@@ -268,7 +233,7 @@ void RunInAChildAndKillIt(const std::function<void()>& run, std::mt19937& random
 
 // A run killed at any moment leaves every page under its final name whole: the old page or the
 // new one, never a part of either, for names that were there and new names alike, index pages
-// included.
+// included; and the next run makes the site whole.
 TEST_F(RunSafetyTest, AKilledRunLeavesEveryPageWhole) {
     options_.writeIndex = true;
     options_.pageSize = "50";
@@ -311,16 +276,19 @@ TEST_F(RunSafetyTest, AKilledRunLeavesEveryPageWhole) {
             EXPECT_TRUE(bytes == whole.at(name) || bytes == "old " + name)
                 << "round " << round << ": " << name;
         }
+        // The next run completes the site, whatever the killed one left, its temporaries included.
+        Run(list, 1, site);
+        EXPECT_EQ(Files(site), whole) << "round " << round;
     }
 }
 
 // A temporary's name does not grow with its page's, so the longest page name is written again.
 TEST_F(RunSafetyTest, TheLongestPageNameIsReplacedRunAfterRun) {
     options_.writeIndex = false;
-    const ArticleList list = {Source(std::string(251, 'L') + ".txt", "x")};
+    const std::string name = std::string(251, 'L') + ".txt";
     for (int run = 0; run < 2; ++run) {
-        const RunResult result = Run(list);
-        EXPECT_EQ(result.failedPages, 0) << run;
+        const RunResult result = Run({Source(name, "body " + std::to_string(run))});
+        EXPECT_EQ(result.FailedPages(), 0U) << run;
         EXPECT_EQ(result.pagesWritten, 1) << run;
     }
 }

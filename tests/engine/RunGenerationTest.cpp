@@ -2,6 +2,7 @@
 #include "engine/RunGeneration.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "RunFixture.h"
 #include "fakes/RecordingOptions.h"
@@ -22,7 +23,7 @@ TEST_F(RunGenerationTest, NeighbourSlotsOfFirstMiddleAndLastArticle) {
     EXPECT_EQ(Page("b.txt"), "a|a.txt|b|b.txt|c|c.txt");
     EXPECT_EQ(Page("c.txt"), G("b|b.txt|c|c.txt|没有下一篇了|#"));
     EXPECT_EQ(result.pagesWritten, 3);
-    EXPECT_EQ(result.failedPages, 0);
+    EXPECT_EQ(result.FailedPages(), 0U);
     EXPECT_EQ(result.outputFolder, Out());
 }
 
@@ -181,6 +182,7 @@ TEST_F(RunGenerationTest, HandsOverEventsAtEveryStepOfAnArticle) {
 TEST_F(RunGenerationTest, ShowsProgressThenSetsTheTitleBackAndReports) {
     options_.templates[0] = "x";
     host_.answers = {ReportAnswer::No};
+    host_.atEvent[1] = [this] { clock_.now += std::chrono::seconds(90); };  // the run's own clock
     Run({Source("a.txt"), Source("中文.txt")});
     const std::vector<std::string> titles = {G("已处理 1 个文件，当前：a"), G("已处理 2 个文件，当前：中文"),
                                              fakes::ScriptedHost::kProgressEnded};
@@ -190,12 +192,10 @@ TEST_F(RunGenerationTest, ShowsProgressThenSetsTheTitleBackAndReports) {
     const std::string folderText = platform::PathToGbk(Out()) + std::string(text::PathSeparator());
     ASSERT_EQ(host_.reports.size(), 1U);
     const std::string& report = host_.reports[0];
-    const std::string tail =
-        G(" 处理完毕，已保存在这个目录：") + folderText +
-        G("\r\n\r\n点击【是】将打开这个目录，点击【否】将复制目录地址，点击【取消】什么事也不发生");
-    EXPECT_EQ(report.rfind(G("耗时 "), 0), 0U);
-    ASSERT_GE(report.size(), tail.size());
-    EXPECT_EQ(report.substr(report.size() - tail.size()), tail);
+    EXPECT_EQ(
+        report,
+        G("耗时 1.5 分 处理完毕，已保存在这个目录：") + folderText +
+            G("\r\n\r\n点击【是】将打开这个目录，点击【否】将复制目录地址，点击【取消】什么事也不发生"));
     EXPECT_EQ(host_.clipboard, std::vector<std::string>{folderText});
     EXPECT_TRUE(host_.openedFolders.empty());
 }
@@ -212,12 +212,13 @@ TEST_F(RunGenerationTest, PagesThatCannotBeWrittenAreCountedAndReported) {
     const auto blocker = Source("blocker.txt");
     const RunResult result = Run({Source("a.txt"), Source("b.txt")}, 1, blocker / "out");
     EXPECT_EQ(result.pagesWritten, 0);
-    EXPECT_EQ(result.failedPages, 3);
+    EXPECT_EQ(result.FailedPages(), 3U);
     EXPECT_EQ(result.folderError, std::errc::not_a_directory);
     EXPECT_EQ(result.uncreatedFolder, blocker / "out");
     const std::error_code notAFolder = std::make_error_code(std::errc::not_a_directory);
-    EXPECT_EQ(result.failures, (std::vector<PageFailure>{
-                                   {"a.txt", notAFolder}, {"b.txt", notAFolder}, {"index.htm", notAFolder}}));
+    EXPECT_EQ(result.articlePageFailures,
+              (std::vector<PageFailure>{{"a.txt", notAFolder}, {"b.txt", notAFolder}}));
+    EXPECT_EQ(result.indexPageFailures, (std::vector<PageFailure>{{"index.htm", notAFolder}}));
     ASSERT_EQ(host_.reports.size(), 1U);
     EXPECT_NE(host_.reports[0].find(G("\r\n未能写入的页面：文章页 2 个，索引页 1 个\r\n\r\n")),
               std::string::npos);
@@ -240,7 +241,7 @@ TEST_F(RunGenerationTest, StopRequestEndsTheLoopButFinishesTheRun) {
 
 TEST_F(RunGenerationTest, OutputFolderLiesBesideTheFirstSource) {
     FixedOptions fixed(options_);
-    RunContext context{.options = fixed, .host = host_, .regex = regex_, .files = disk_};
+    RunContext context{.options = fixed, .host = host_, .regex = regex_, .files = disk_, .clock = clock_};
     EXPECT_EQ(OutputFolderFor({"/x/y/a.txt", "/z/b.txt"}, context), testing::P("/x/y/模板生成目录"));
     EXPECT_EQ(OutputFolderFor({"a.txt"}, context), testing::P("模板生成目录"));  // never the root
     context.outputFolder = "/elsewhere";

@@ -1,4 +1,4 @@
-// Tests of the run report: elapsed-time wording, the message, and the file manager's command line.
+// Tests of the run report: elapsed-time wording, the message and its answers.
 #include "engine/RunReport.h"
 
 #include <gtest/gtest.h>
@@ -59,31 +59,6 @@ TEST(ReportMessageTest, AnswersOpenTheFolderOrCopyItsPath) {
         if (c.copied == 1) {
             EXPECT_EQ(host.clipboard[0], "/x/out/");
         }
-    }
-}
-
-TEST(ExplorerCommandLineTest, BuildsTheFileManagerCommandLine) {
-    const struct {
-        const char* path;
-        bool newWindow;
-        bool openPath;
-        bool asRoot;
-        const char* expected;
-    } cases[] = {
-        {"/x/out/", true, true, false, "explorer /n,\"/x/out/\""},
-        {"/x/a.txt", false, false, false, "explorer /e,/select,\"/x/a.txt\""},
-        {"/x/out/", false, false, true, "explorer /e,/root,\"/x/out\""},
-        {"/x/a.txt", true, false, true, "explorer /n,/root,\"/x\""},
-        {"/x/Setup.EXE", false, true, false, "/x/Setup.EXE"},
-        {"/x/setup.exe", false, false, false, "explorer /e,/select,\"/x/setup.exe\""},
-    };
-    for (const auto& c : cases) {
-        // The paths in the system's separator; the switches stay as they are.
-        const std::string expected = c.expected;
-        const std::size_t quote = expected.starts_with("explorer ") ? expected.find('"') : 0;
-        EXPECT_EQ(ExplorerCommandLine(testing::Native(c.path), c.newWindow, c.openPath, c.asRoot),
-                  expected.substr(0, quote) + testing::Native(expected.substr(quote)))
-            << c.path;
     }
 }
 

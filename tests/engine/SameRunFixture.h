@@ -13,6 +13,7 @@
 
 #include "EngineTestSupport.h"
 #include "engine/RunGeneration.h"
+#include "fakes/FakeClock.h"
 #include "fakes/RecordingOptions.h"
 #include "fakes/ScriptedHost.h"
 #include "pattern/RegexObject.h"
@@ -24,9 +25,9 @@ struct RunTrace {
     std::map<std::string, std::string> files;  // path under the root -> bytes, "<folder>" for a folder
     int pagesWritten = 0;
     int indexPagesWritten = 0;
-    int failedPages = 0;
-    std::vector<PageFailure> failures;
-    std::vector<std::string> reports;  // without the elapsed time
+    std::vector<PageFailure> articlePageFailures;
+    std::vector<PageFailure> indexPageFailures;
+    std::vector<std::string> reports;
     std::vector<std::string> optionReads;
     std::vector<std::string> windowTitles;
     std::vector<int> eventsAtArticleDone;
@@ -73,8 +74,8 @@ protected:
         EXPECT_EQ(on.files, off.files);
         EXPECT_EQ(on.pagesWritten, off.pagesWritten);
         EXPECT_EQ(on.indexPagesWritten, off.indexPagesWritten);
-        EXPECT_EQ(on.failedPages, off.failedPages);
-        EXPECT_EQ(on.failures, off.failures);
+        EXPECT_EQ(on.articlePageFailures, off.articlePageFailures);
+        EXPECT_EQ(on.indexPageFailures, off.indexPageFailures);
         EXPECT_EQ(on.reports, off.reports);
         EXPECT_EQ(on.optionReads, off.optionReads);
         EXPECT_EQ(on.windowTitles, off.windowTitles);
@@ -87,16 +88,6 @@ protected:
     std::uint64_t seed_ = 3;
 
 private:
-    // The report with its elapsed time left out, number and unit: a slow moment turns 毫秒 into 秒.
-    static std::string WithoutElapsed(std::string report) {
-        const std::size_t digits = report.find(' ');
-        const std::size_t unit = report.find(' ', digits + 1);
-        const std::size_t end = report.find(' ', unit + 1);
-        return digits == std::string::npos || unit == std::string::npos || end == std::string::npos
-                   ? report
-                   : report.erase(digits, end - digits);
-    }
-
     RunTrace Trace(bool on, const std::filesystem::path& root, const MakeLayout& make, const Script& script) {
         const Layout layout = make(root);
         GenerationOptions options = options_;
@@ -108,10 +99,12 @@ private:
         pattern::RegexObject regex;
         regex.CreateComponent();
         platform::LocalDisk disk;
+        fakes::FakeClock clock;  // stands still, so that both reports say the same time
         RunContext context{.options = recording,
                            .host = host,
                            .regex = regex,
                            .files = disk,
+                           .clock = clock,
                            .seed = seed_,
                            .outputFolder = layout.output};
         flip_(context, on);
@@ -119,16 +112,13 @@ private:
         RunTrace trace{.files = {},
                        .pagesWritten = result.pagesWritten,
                        .indexPagesWritten = result.indexPagesWritten,
-                       .failedPages = result.failedPages,
-                       .failures = result.failures,
-                       .reports = {},
+                       .articlePageFailures = result.articlePageFailures,
+                       .indexPageFailures = result.indexPageFailures,
+                       .reports = host.reports,
                        .optionReads = recording.reads,
                        .windowTitles = host.titles,
                        .eventsAtArticleDone = host.eventsAtArticleDone,
                        .events = host.events};
-        for (const std::string& report : host.reports) {
-            trace.reports.push_back(WithoutElapsed(report));
-        }
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
             const std::string name =
                 tessivane::testing::SlashedUtf8(std::filesystem::relative(entry.path(), root));

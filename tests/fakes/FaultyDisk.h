@@ -61,6 +61,11 @@ public:
         const std::lock_guard lock(mutex_);
         return heads_;
     }
+    /// Every folder opened, in order.
+    std::vector<std::filesystem::path> FoldersOpened() {
+        const std::lock_guard lock(mutex_);
+        return opened_;
+    }
 
     platform::FileRead ReadFile(const std::filesystem::path& path, std::uint64_t cap) override {
         if (const std::optional<std::error_code> cause = ReadFault(path)) {
@@ -83,6 +88,10 @@ public:
 
     std::unique_ptr<platform::Folder> OpenFolder(const std::filesystem::path& folder,
                                                  std::error_code& error) override {
+        {
+            const std::lock_guard lock(mutex_);
+            opened_.push_back(folder);
+        }
         std::unique_ptr<platform::Folder> open = disk_.OpenFolder(folder, error);
         if (!open) {
             return nullptr;
@@ -219,6 +228,7 @@ private:
     std::set<std::filesystem::path> pipes_;
     std::vector<std::filesystem::path> written_;
     std::vector<std::filesystem::path> heads_;
+    std::vector<std::filesystem::path> opened_;
 };
 
 }  // namespace tessivane::fakes

@@ -10,40 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "LocalDiskFixture.h"
 #include "fakes/Processes.h"
-#include "fakes/TempFolder.h"
 #include "platform/CodePage.h"
-#include "platform/FileSystem.h"
-#include "platform/LocalDisk.h"
 
 namespace tessivane::platform {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr const char* kNoSymbolicLinks =
-    "symbolic links need a privilege on Windows, and its C++ library makes none";
 // Windows keeps one read-only mark where POSIX keeps three write bits.
 constexpr fs::perms kAllWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
 constexpr fs::perms kPagePermissions = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
 
-class LocalDiskTest : public ::testing::Test {
-protected:
-    std::string Read(const fs::path& path) { return disk_.ReadFile(path, kReadCap).bytes; }
-    std::error_code ReadError(const fs::path& path, std::uint64_t cap = kReadCap) {
-        return disk_.ReadFile(path, cap).error;
-    }
-    std::error_code Write(const fs::path& path, std::string_view bytes,
-                          const WritePolicy& policy = kPagePolicy) {
-        return disk_.WriteFile(path, bytes, policy);
-    }
-    std::unique_ptr<WholeFile> Start(const fs::path& path) {
-        std::error_code error;
-        return disk_.StartFile(path, kPagePolicy, error);
-    }
-
-    LocalDisk disk_;
-    testing::TempFolder dir_;
-};
+class LocalDiskTest : public LocalDiskFixture {};
 
 TEST_F(LocalDiskTest, WriteThenReadGivesTheSameBytes) {
     const std::string bytes("a\0\xFF\r\nb", 6);
@@ -134,40 +113,6 @@ TEST_F(LocalDiskTest, ReplacementIsWholeAndLeavesNoTemporaryBehind) {
     EXPECT_EQ(entries, 1);
 }
 
-TEST_F(LocalDiskTest, AFileLongerThanItsMeasuredSizeIsReadWhole) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows has no /proc files that read longer than their size";
-#endif
-    const std::string status = Read("/proc/self/status");  // measured as 0 bytes long
-    EXPECT_TRUE(status.starts_with("Name:")) << status;
-    EXPECT_EQ(ReadError("/proc/self/status", 3), FileError::TooLarge);
-}
-
-TEST_F(LocalDiskTest, FollowingLinksLeadsToTheLastNameOfTheChain) {
-#ifdef _WIN32
-    GTEST_SKIP() << kNoSymbolicLinks;
-#else
-    ASSERT_FALSE(Write(dir_ / "file", "x"));
-    fs::create_directory(dir_ / "sub");
-    fs::create_symlink(dir_ / "file", dir_ / "one");
-    fs::create_symlink("../one", dir_ / "sub" / "two");
-    fs::create_symlink(dir_ / "nowhere", dir_ / "dangling");
-    fs::create_symlink(dir_ / "loop2", dir_ / "loop1");
-    fs::create_symlink(dir_ / "loop1", dir_ / "loop2");
-    const std::pair<fs::path, std::optional<fs::path> > cases[] = {
-        {dir_ / "file", dir_ / "file"},        {dir_ / "missing", dir_ / "missing"},
-        {dir_ / "one", dir_ / "file"},         {dir_ / "sub" / "two", dir_ / "file"},
-        {dir_ / "dangling", dir_ / "nowhere"}, {dir_ / "loop1", std::nullopt},
-    };
-    for (const auto& [name, last] : cases) {
-        const std::optional<fs::path> followed = disk_.FollowLinks(name);
-        EXPECT_EQ(followed ? std::optional(fs::weakly_canonical(*followed)) : std::nullopt,
-                  last ? std::optional(fs::weakly_canonical(*last)) : std::nullopt)
-            << name;
-    }
-#endif
-}
-
 TEST_F(LocalDiskTest, FolderCreationAndKinds) {
     EXPECT_FALSE(disk_.CreateFolder(dir_ / "a"));
     EXPECT_EQ(disk_.CreateFolder(dir_ / "a"), std::errc::file_exists);
@@ -189,29 +134,6 @@ TEST_F(LocalDiskTest, ClassifyTellsHardLinksOfOneFile) {
     EXPECT_TRUE(SameFile(file, disk_.Classify(dir_ / "hard")));
     EXPECT_FALSE(SameFile(file, disk_.Classify(dir_ / "other")));
     EXPECT_EQ(disk_.Classify(dir_ / "other").linkCount, 1u);
-}
-
-TEST_F(LocalDiskTest, ClassifyTellsLinksAndOneFileUnderTwoNames) {
-#ifdef _WIN32
-    GTEST_SKIP() << kNoSymbolicLinks;
-#else
-    ASSERT_FALSE(Write(dir_ / "file", "x"));
-    fs::create_symlink(dir_ / "file", dir_ / "soft");
-    fs::create_hard_link(dir_ / "file", dir_ / "hard");
-    fs::create_symlink(dir_ / "nowhere", dir_ / "dangling");
-    const PathInfo file = disk_.Classify(dir_ / "file");
-    const PathInfo soft = disk_.Classify(dir_ / "soft");
-    EXPECT_FALSE(file.isLink);
-    EXPECT_EQ(file.linkCount, 2u);
-    EXPECT_TRUE(soft.isLink);
-    EXPECT_EQ(soft.kind, PathKind::Regular);
-    EXPECT_TRUE(SameFile(file, soft));
-    EXPECT_TRUE(SameFile(file, disk_.Classify(dir_ / "hard")));
-    const PathInfo dangling = disk_.Classify(dir_ / "dangling");
-    EXPECT_TRUE(dangling.isLink && dangling.Exists());
-    EXPECT_EQ(dangling.kind, PathKind::Missing);
-    EXPECT_FALSE(SameFile(dangling, disk_.Classify(dir_ / "nowhere")));
-#endif
 }
 
 TEST_F(LocalDiskTest, ListingGivesEveryEntryWithItsKind) {
@@ -244,30 +166,6 @@ TEST_F(LocalDiskTest, AWholeFileTakesItsPiecesAndNothingAfterItsCommit) {
     EXPECT_TRUE(file->Append("late"));
     EXPECT_EQ(Read(dir_ / "index.htm"), "<html>" + std::string(100000, 'x') + "</html>");
     EXPECT_FALSE(Start(dir_ / "missing" / "index.htm"));
-}
-
-// Pages replace a link of their name; settings are written where the link leads, and it stays.
-TEST_F(LocalDiskTest, ThePolicyTellsWhetherALinkIsReplacedOrWrittenThrough) {
-#ifdef _WIN32
-    GTEST_SKIP() << kNoSymbolicLinks;
-#else
-    ASSERT_FALSE(Write(dir_ / "target", "keep"));
-    fs::create_symlink(dir_ / "target", dir_ / "page");
-    fs::create_symlink(dir_ / "elsewhere", dir_ / "index");
-    EXPECT_FALSE(Write(dir_ / "page", "page"));
-    std::unique_ptr<WholeFile> index = Start(dir_ / "index");
-    ASSERT_TRUE(index);
-    EXPECT_FALSE(index->Commit());
-    EXPECT_EQ(Read(dir_ / "target"), "keep");
-    EXPECT_EQ(Read(dir_ / "page"), "page");
-    EXPECT_FALSE(fs::is_symlink(dir_ / "index"));
-    EXPECT_FALSE(disk_.Classify(dir_ / "elsewhere").Exists());
-
-    fs::create_symlink(dir_ / "target", dir_ / "s.ini");
-    EXPECT_FALSE(Write(dir_ / "s.ini", "saved", kSettingsPolicy));
-    EXPECT_TRUE(fs::is_symlink(dir_ / "s.ini"));
-    EXPECT_EQ(Read(dir_ / "target"), "saved");
-#endif
 }
 
 // A page written again must not reach the old page's other names, as a hard-linked snapshot of the
@@ -343,28 +241,6 @@ TEST_F(LocalDiskTest, AnyNameTheSystemTakesCanBeReplaced) {
         EXPECT_FALSE(Write(dir_ / longest, bytes)) << bytes;
     }
     EXPECT_EQ(Read(dir_ / longest), "second");
-}
-
-// Writes into a folder held open stay in it when its path is renamed and a link put in its place,
-// as a run's pages must when the output folder is swapped for a link to the sources mid-run.
-TEST_F(LocalDiskTest, AFolderHeldOpenKeepsItsWritesWhenItsPathIsSwapped) {
-#ifdef _WIN32
-    GTEST_SKIP() << "Windows does not rename a folder held open (LocalDiskWin32Test)";
-#else
-    ASSERT_FALSE(disk_.CreateFolder(dir_ / "site"));
-    ASSERT_FALSE(disk_.CreateFolder(dir_ / "src"));
-    ASSERT_FALSE(Write(dir_ / "src" / "a.htm", "source"));
-    std::error_code error;
-    const std::unique_ptr<Folder> site = disk_.OpenFolder(dir_ / "site", error);
-    ASSERT_TRUE(site) << error.message();
-    fs::rename(dir_ / "site", dir_ / "site.old");
-    fs::create_directory_symlink(dir_ / "src", dir_ / "site");
-    EXPECT_FALSE(site->WriteFile("a.htm", "page", kPagePolicy));
-    EXPECT_EQ(Read(dir_ / "src" / "a.htm"), "source");
-    EXPECT_EQ(Read(dir_ / "site.old" / "a.htm"), "page");
-    EXPECT_EQ(site->ReadFile("a.htm", kReadCap).bytes, "page");
-    EXPECT_TRUE(SameFile(site->Info(), disk_.Classify(dir_ / "site.old")));
-#endif
 }
 
 // Into a folder that was empty when it was opened, pages take their names as whole files too, and

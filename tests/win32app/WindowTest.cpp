@@ -7,16 +7,18 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <set>
 #include <type_traits>
 
 #include <shlobj.h>
 
 #include "WindowDriver.h"
 #include "engine/OptionsSource.h"
+#include "fakes/ListItemValue.h"
 #include "platform/CodePage.h"
+#include "settings/SavedSettings.h"
 #include "win32app/ControlIds.h"
 #include "window/ControlTable.h"
+#include "window/EnablingRules.h"
 #include "window/ProductTitle.h"
 #include "window/Utf8.h"
 #include "window/WindowFrame.h"
@@ -134,11 +136,9 @@ std::wstring FirstText(const ControlRow& row) {
     return {};  // the tabs
 }
 
-const std::set<std::string> kDisabledAtFirstStart = {"选择框去掉首行", "编辑框匹配式", "编辑框替换式",
-                                                     "选择框使用正则", "编辑框扩展名", "编辑框分页"};
-
 TEST_F(WindowTest, EveryControlSitsAtItsPlaceWithItsClassTextAndFirstState) {
     WindowDriver& window = Start();
+    const settings::GenerationOptions designed = settings::DesignedOptions();
     for (const ControlRow& row : window::Controls()) {
         const std::string name(window::NameOf(row));
         SCOPED_TRACE(name);
@@ -151,7 +151,7 @@ TEST_F(WindowTest, EveryControlSitsAtItsPlaceWithItsClassTextAndFirstState) {
         if (row.kind != ControlKind::TemplateBox && row.kind != ControlKind::TabControl) {
             EXPECT_EQ(state.text, FirstText(row));
         }
-        EXPECT_EQ(state.enabled, !kDisabledAtFirstStart.contains(name));
+        EXPECT_EQ(state.enabled, !row.option || window::Enabled(*row.option, designed));
         const bool hiddenTemplate =
             row.kind == ControlKind::TemplateBox && &row != &window::TemplateBoxControl(0);
         EXPECT_EQ(state.visible, !hiddenTemplate);
@@ -176,36 +176,34 @@ TEST_F(WindowTest, TheFrameIsFixedAroundTheDesignedClientAreaWithTheProductTitle
     }
 }
 
-struct RuleCase {
-    const char* action;  // a check box clicked, or 组合框标题来源 set to item 2
-    std::vector<std::pair<const char*, bool>> enabled;
-};
-
-const RuleCase kRuleCases[] = {
-    {"组合框标题来源", {{"选择框去掉首行", true}}},
-    {"选择框替换标题", {{"编辑框匹配式", true}, {"编辑框替换式", true}, {"选择框使用正则", true}}},
-    {"选择框截取中间内容",
-     {{"选择框截取为空时返回原文", false}, {"编辑框左边内容", false}, {"编辑框右边内容", false}}},
-    {"选择框扩展名", {{"编辑框扩展名", true}}},
-    {"选择框生成首页", {{"编辑框分页", true}}},
-};
-
+// The model's rules, each control they set following the control they read: a check box
+// clicked twice, a list's every item chosen.
 TEST_F(WindowTest, EachEnablingRuleFollowsItsControl) {
     WindowDriver& window = Start();
-    for (const RuleCase& rule : kRuleCases) {
-        SCOPED_TRACE(rule.action);
-        if (std::string_view(rule.action) == "组合框标题来源") {
-            window.ChooseItem(rule.action, 2);
-        } else {
-            window.Click(rule.action);
+    const settings::GenerationOptions designed = settings::DesignedOptions();
+    const auto expectApplied = [&](const window::EnablingRule& rule, const engine::OptionValue& read) {
+        for (const settings::OptionId id : rule.sets) {
+            const std::string name(window::NameOf(window::OptionControl(id)));
+            EXPECT_EQ(window.State(name).enabled, rule.enables(read)) << name;
         }
-        for (const auto& [name, enabled] : rule.enabled) {
-            EXPECT_EQ(window.State(name).enabled, enabled) << name;
+    };
+    for (const window::EnablingRule& rule : window::EnablingRules()) {
+        const ControlRow& control = window::OptionControl(rule.reads);
+        const std::string name(window::NameOf(control));
+        SCOPED_TRACE(name);
+        if (control.kind == ControlKind::CheckBox) {
+            const bool ticked = std::get<bool>(engine::ValueOf(designed, rule.reads));
+            for (const bool value : {!ticked, ticked}) {
+                window.Click(name);
+                expectApplied(rule, value);
+            }
+        } else {
+            for (int item = 0; item < static_cast<int>(window::ItemsOf(control).size()); ++item) {
+                window.ChooseItem(name, item);
+                expectApplied(rule, fakes::ListItemValue(rule.reads, item));
+            }
         }
     }
-    // And back: the title source's other items disable the box again.
-    window.ChooseItem("组合框标题来源", 0);
-    EXPECT_FALSE(window.State("选择框去掉首行").enabled);
 }
 
 TEST_F(WindowTest, TypedChineseAndAPlaceholderLandInTheSavedTemplateAtTheCaret) {

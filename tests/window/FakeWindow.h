@@ -3,19 +3,23 @@
 #pragma once
 
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/OptionsSource.h"
+#include "fakes/FakeClock.h"
+#include "fakes/ScriptedDialogs.h"
 #include "window/Clock.h"
 #include "window/ControlTable.h"
-#include "window/Dialogs.h"
 #include "window/WindowView.h"
 
 namespace tessivane::window::testing {
+
+using FakeDialogs = fakes::ScriptedDialogs;
 
 class FakeView final : public WindowView {
 public:
@@ -24,17 +28,47 @@ public:
         : captions{{ImportButton::Files, std::string(TextOf(CommandButton(Command::ImportFiles)))},
                    {ImportButton::Folder, std::string(TextOf(CommandButton(Command::ImportFolder)))}} {}
 
-    engine::OptionValue ReadOption(settings::OptionId id) override { return engine::ValueOf(values, id); }
-    void ShowOption(settings::OptionId id, const engine::OptionValue& value) override { Set(id, value); }
+    int CurrentTab() override { return values.templateIndex; }
+    void SelectTab(int index) override { values.templateIndex = index; }
+    bool TabsHaveFocus() override { return tabsHaveFocus; }
+
+    bool Checked(settings::OptionId id) override { return std::get<bool>(engine::ValueOf(values, id)); }
+    void SetChecked(settings::OptionId id, bool checked) override { Set(id, checked); }
+    int ListItem(settings::OptionId id) override {
+        return std::visit(
+            [](auto value) {
+                if constexpr (std::is_enum_v<decltype(value)>) {
+                    return static_cast<int>(value);
+                }
+                return -1;
+            },
+            engine::ValueOf(values, id));
+    }
+    void SetListItem(settings::OptionId id, int item) override {
+        std::visit(
+            [&](auto member) {
+                using T = std::decay_t<decltype(values.*member)>;
+                if constexpr (std::is_enum_v<T>) {
+                    values.*member = static_cast<T>(item);
+                }
+            },
+            settings::Row(id).member);
+    }
+    std::string EditText(settings::OptionId id) override {
+        return std::get<std::string>(engine::ValueOf(values, id));
+    }
+    void SetEditText(settings::OptionId id, std::string_view gbk) override { Set(id, std::string(gbk)); }
     void EnableOption(settings::OptionId id, bool on) override { enabled[id] = on; }
 
     std::string TemplateText(int index) override { return values.templates.at(Index(index)); }
     void SetTemplateText(int index, std::string_view gbk) override {
-        values.templates.at(Index(index)) = gbk;
-        loadedTemplates[index] = gbk;
+        values.templates.at(Index(index)) = shows ? shows(gbk) : std::string(gbk);
+        loadedTemplates[index] = values.templates.at(Index(index));
     }
     bool TemplateEdited(int index) override { return TemplateText(index) != loadedTemplates[index]; }
     void InsertIntoTemplate(int index, std::string_view utf8) override { inserted.emplace_back(index, utf8); }
+    void ShowTemplate(int index, bool shown) override { shownTemplates[index] = shown; }
+    void FocusTemplate(int index) override { focusedTemplate = index; }
 
     void SetImportCaption(ImportButton button, std::string_view utf8) override {
         captions[button] = utf8;
@@ -70,10 +104,14 @@ public:
         return !importEnabled.contains(button) || importEnabled.at(button);
     }
 
-    settings::GenerationOptions values;  // what the controls hold; no templates until set
-    std::map<int, std::string> loadedTemplates;
+    settings::GenerationOptions values;                  // what the controls hold; no templates until set
+    std::function<std::string(std::string_view)> shows;  // what a box shows for its bytes; unset: them
+    std::map<int, std::string> loadedTemplates;          // what each box showed when it was set
     std::map<settings::OptionId, bool> enabled;
     std::vector<std::pair<int, std::string>> inserted;
+    std::map<int, bool> shownTemplates;
+    int focusedTemplate = -1;
+    bool tabsHaveFocus = false;
     std::map<ImportButton, std::string> captions;
     std::vector<std::string> captionLog;
     std::map<ImportButton, bool> importEnabled;
@@ -88,64 +126,6 @@ private:
     static std::size_t Index(int index) { return static_cast<std::size_t>(index); }
 };
 
-class FakeDialogs final : public Dialogs {
-public:
-    void ShowMessage(std::string_view utf8) override {
-        messages.emplace_back(utf8);
-        if (whileMessageShows) {
-            whileMessageShows();
-        }
-    }
-    engine::ReportAnswer AskYesNoCancel(std::string_view utf8) override {
-        questions.emplace_back(utf8);
-        return answer;
-    }
-    std::vector<std::filesystem::path> OpenFiles(std::string_view title,
-                                                 std::span<const FileType> types) override {
-        filesTitle = title;
-        fileTypes.assign(types.begin(), types.end());
-        if (whileOpenFilesShows) {
-            whileOpenFilesShows();
-        }
-        return files;
-    }
-    std::filesystem::path ChooseFolder(std::string_view title) override {
-        folderTitle = title;
-        ++foldersAsked;
-        if (whileFolderBrowserShows) {
-            whileFolderBrowserShows();
-        }
-        return folder;
-    }
-    void OpenAddress(std::string_view address) override { addresses.emplace_back(address); }
-    void OpenFolder(const std::filesystem::path& shown) override { openedFolders.push_back(shown); }
-
-    // Script.
-    engine::ReportAnswer answer = engine::ReportAnswer::Cancel;
-    std::vector<std::filesystem::path> files;  // empty: the open-file dialog was cancelled
-    std::filesystem::path folder;              // empty: the folder browser was cancelled
-    std::function<void()> whileMessageShows;
-    std::function<void()> whileOpenFilesShows;
-    std::function<void()> whileFolderBrowserShows;
-
-    // Record.
-    std::vector<std::string> messages;
-    std::vector<std::string> questions;
-    std::vector<std::string> addresses;
-    std::vector<std::filesystem::path> openedFolders;
-    std::string filesTitle;
-    std::vector<FileType> fileTypes;
-    std::string folderTitle;
-    int foldersAsked = 0;
-};
-
-/// Stands still unless moved, or moves by `step` at every reading.
-class FakeClock final : public Clock {
-public:
-    std::chrono::nanoseconds Now() override { return now += step; }
-
-    std::chrono::nanoseconds now{};
-    std::chrono::nanoseconds step{};
-};
+using FakeClock = fakes::FakeClock;
 
 }  // namespace tessivane::window::testing

@@ -4,6 +4,8 @@
 
 #include "ModelFixture.h"
 #include "fakes/GbkLiterals.h"
+#include "fakes/TempFolder.h"
+#include "platform/CodePage.h"
 #include "window/TitlePatternCheck.h"
 
 namespace tessivane::window::testing {
@@ -92,6 +94,65 @@ TEST_F(TitlePatternModelTest, ARefusedPatternOpensNoDialogAndLeavesTheButtonsIdl
     EXPECT_EQ(dialogs_.foldersAsked, 0);
     EXPECT_TRUE(view_.captionLog.empty());
     EXPECT_TRUE(view_.importEnabled.empty());
+}
+
+// Runs that set the pattern in force, the rewrite on or off, and the pages they write.
+class TitlePatternRunTest : public ModelFixture {
+protected:
+    void SetUp() override {
+        ModelFixture::SetUp();
+        Open();
+        tessivane::testing::WriteBytes(WorkFolder() / "a.txt", "<title>a_site</title>");
+        dialogs_.files = {WorkFolder() / "a.txt"};
+    }
+
+    void Set(const std::string& pattern, bool rewrite, bool regex) {
+        view_.Set(settings::OptionId::matchText, pattern);
+        view_.Set(settings::OptionId::rewriteTitle, rewrite);
+        view_.Set(settings::OptionId::useRegex, regex);
+    }
+
+    // The page's title after a file import, or nothing when no page was written.
+    std::optional<std::string> ImportedTitle() {
+        const std::filesystem::path page = WorkFolder() / platform::GbkToPath(G("模板生成目录")) / "a.txt";
+        std::filesystem::remove(page);
+        Press("按钮文件导入");
+        if (!std::filesystem::exists(page)) {
+            return std::nullopt;
+        }
+        const std::string bytes = tessivane::testing::ReadBytes(page);
+        const std::size_t start = bytes.find("<title>") + 7;
+        return bytes.substr(start, bytes.find("_Lumvane") - start);
+    }
+};
+
+TEST_F(TitlePatternRunTest, ARefusedPatternWritesNoPage) {
+    Set("(.+)([", true, true);
+    EXPECT_EQ(ImportedTitle(), std::nullopt);
+    Set("(.+)_.*", true, true);
+    EXPECT_EQ(ImportedTitle(), "a");
+}
+
+// An empty 匹配式 keeps the pattern of the run before; before any run there is none to keep.
+TEST_F(TitlePatternRunTest, AnEmptyPatternKeepsThePreviousRunsPatternOrIsRefused) {
+    Set("", true, true);
+    EXPECT_EQ(ImportedTitle(), std::nullopt);
+    ASSERT_EQ(dialogs_.messages.size(), 1);
+    EXPECT_NE(dialogs_.messages[0].find("匹配式是空的"), std::string::npos) << dialogs_.messages[0];
+
+    Set("(.+)_.*", true, true);
+    EXPECT_EQ(ImportedTitle(), "a");
+    Set("", true, true);
+    EXPECT_EQ(ImportedTitle(), "a");
+
+    // A run with the rewrite off still sets its pattern, which an empty 匹配式 then keeps.
+    Set("(.+)([", false, true);
+    EXPECT_EQ(ImportedTitle(), "a_site");
+    Set("", true, true);
+    dialogs_.messages.clear();
+    EXPECT_EQ(ImportedTitle(), std::nullopt);
+    ASSERT_EQ(dialogs_.messages.size(), 1);
+    EXPECT_NE(dialogs_.messages[0].find("沿用的匹配式“(.+)([”"), std::string::npos) << dialogs_.messages[0];
 }
 
 }  // namespace

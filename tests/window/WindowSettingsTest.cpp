@@ -1,10 +1,18 @@
 // Loading the controls when the window opens and saving them when it closes or is told to save.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include "ModelFixture.h"
 #include "fakes/FirstSaveLines.h"
 #include "fakes/GbkLiterals.h"
+#include "platform/FileSystem.h"
 #include "settings/SavedSettings.h"
+#include "window/OptionTransfer.h"
 #include "window/WindowSettings.h"
 
 namespace tessivane::window::testing {
@@ -43,7 +51,7 @@ TEST_F(WindowSettingsTest, AFirstStartShowsTheDesignedValuesAndClosingWritesThem
     EXPECT_TRUE(std::filesystem::is_empty(SettingsFolder()));
     const settings::GenerationOptions designed = settings::DesignedOptions();
     for (const settings::OptionRow& row : settings::kOptionRows) {
-        EXPECT_EQ(view_.ReadOption(row.id), engine::ValueOf(designed, row.id)) << row.field;
+        EXPECT_EQ(ReadOption(view_, row.id), engine::ValueOf(designed, row.id)) << row.field;
     }
     EXPECT_EQ(view_.values.templates, designed.templates);
 
@@ -71,13 +79,14 @@ TEST_F(WindowSettingsTest, ChangedControlsComeBackAfterClosingAndTheCutMarkersDo
     view_.Set(OptionId::cutLeft, std::string("<div>"));
 
     Reopen();
-    EXPECT_EQ(view_.ReadOption(OptionId::templateIndex), engine::OptionValue(3));
+    EXPECT_EQ(ReadOption(view_, OptionId::templateIndex), engine::OptionValue(3));
     EXPECT_EQ(view_.TemplateText(3), G("第一行\r\n第二行"));
-    EXPECT_EQ(view_.ReadOption(OptionId::titleSource), engine::OptionValue(settings::TitleSource::FirstLine));
+    EXPECT_EQ(ReadOption(view_, OptionId::titleSource),
+              engine::OptionValue(settings::TitleSource::FirstLine));
     EXPECT_TRUE(view_.Enabled(OptionId::dropFirstLine));
     EXPECT_FALSE(view_.Enabled(OptionId::cutLeft));
-    EXPECT_EQ(view_.ReadOption(OptionId::pageSize), engine::OptionValue(std::string("5x0")));
-    EXPECT_EQ(view_.ReadOption(OptionId::cutLeft), engine::OptionValue(std::string("<body>")));
+    EXPECT_EQ(ReadOption(view_, OptionId::pageSize), engine::OptionValue(std::string("5x0")));
+    EXPECT_EQ(ReadOption(view_, OptionId::cutLeft), engine::OptionValue(std::string("<body>")));
 }
 
 struct WriteCase {
@@ -110,20 +119,82 @@ TEST(TemplatesToWriteTest, AFileNotReadWholeIsWrittenOnlyWhenItsBoxWasEdited) {
     }
 }
 
-// A UTF-16 file loads cut at its first zero byte: saving what the box shows would lose the rest.
-TEST_F(WindowSettingsTest, ATemplateFileCutAtAZeroByteStaysUnlessItsBoxIsEdited) {
-    const std::string utf16("<\0p\0>\0\x2D\x4E", 8);
-    tessivane::testing::WriteBytes(TemplateFile(2), utf16);
+// A template file the window could not take whole is never replaced unless its box was edited:
+// closing would otherwise put the built-in template, or the text before a zero byte, in its place.
+TEST_F(WindowSettingsTest, ATemplateFileNotLoadedWholeIsReplacedOnlyWhenEdited) {
+    namespace fs = std::filesystem;
+    const std::string utf16("<\0p\0>\0\x2D\x4E", 8);  // UTF-16 "<p>中": cut at its first zero byte
+    const struct {
+        const char* what;
+        int number;
+        std::function<void(const fs::path&)> make;
+        std::function<bool(const fs::path&)> intact;
+    } cases[] = {
+        {"a UTF-16 file", 2, [&](const fs::path& p) { tessivane::testing::WriteBytes(p, utf16); },
+         [&](const fs::path& p) { return Read(p) == utf16; }},
+#ifndef _WIN32
+        {"a named pipe", 3, [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); },
+         [](const fs::path& p) { return fs::is_fifo(p); }},
+#endif
+        {"a file over the size cap", 4,
+         [](const fs::path& p) {
+             tessivane::testing::WriteBytes(p, "x");
+             fs::resize_file(p, platform::kReadCap + 1);  // sparse
+         },
+         [](const fs::path& p) { return fs::file_size(p) == platform::kReadCap + 1; }},
+        {"a folder", 5, [](const fs::path& p) { fs::create_directory(p); },
+         [](const fs::path& p) { return fs::is_directory(p); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path file = TemplateFile(c.number);
+        fs::remove(file);  // saved by the window in an earlier case
+        c.make(file);
+        Open();
+        view_.Close();
+        EXPECT_TRUE(c.intact(file));
+        Open();
+        model_->SaveAndConfirm();
+        view_.Close();
+        EXPECT_TRUE(c.intact(file));
+    }
+    // Edited, the UTF-16 file takes what its box shows: the user chose to.
     Open();
     EXPECT_EQ(view_.TemplateText(1), "<");
-    model_->SaveAndConfirm();
-    view_.Close();
-    EXPECT_EQ(Read(TemplateFile(2)), utf16);
-
-    Open();
     view_.values.templates[1] += "\r\nedited";
     view_.Close();
     EXPECT_EQ(Read(TemplateFile(2)), "<\r\nedited");
+}
+
+// A byte that forms no GBK character shows as U+FFFD, which saving would write as "?".
+TEST_F(WindowSettingsTest, AnUntouchedTemplateIsSavedByteForByteEvenWhereItIsNoGbk) {
+    const std::string bytes = "<p>\x81 " + G("中文") + "</p>\r\n";
+    tessivane::testing::WriteBytes(TemplateFile(4), bytes);
+    view_.shows = [](std::string_view gbk) {
+        std::string shown(gbk);
+        std::replace(shown.begin(), shown.end(), '\x81', '?');
+        return shown;
+    };
+    Open();
+    view_.Close();
+    EXPECT_EQ(Read(TemplateFile(4)), bytes);
+
+    // Once edited, it is saved as the box shows it.
+    Open();
+    view_.values.templates[3] += "edited";
+    view_.Close();
+    EXPECT_EQ(Read(TemplateFile(4)), "<p>? " + G("中文") + "</p>\r\nedited");
+}
+
+// A saved value beyond a control's range shows as the control would show it.
+TEST_F(WindowSettingsTest, StoredValuesOutOfRangeAreClampedAsTheControlsWould) {
+    tessivane::testing::WriteBytes(SettingsFile(),
+                                   G("[基本配置]\n模板序号=7\n标题来源=-4\n文件编码=5\n分页=\n"));
+    Open();
+    EXPECT_EQ(ReadOption(view_, OptionId::templateIndex), engine::OptionValue(4));
+    EXPECT_EQ(ReadOption(view_, OptionId::titleSource), engine::OptionValue(settings::TitleSource::None));
+    EXPECT_EQ(ReadOption(view_, OptionId::encoding), engine::OptionValue(settings::Encoding::Utf16));
+    EXPECT_EQ(ReadOption(view_, OptionId::pageSize), engine::OptionValue(std::string()));
 }
 
 }  // namespace

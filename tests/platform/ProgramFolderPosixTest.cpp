@@ -1,8 +1,6 @@
-// Which folders belong to the system's installed software, and which belong to this user alone.
+// Which POSIX folders belong to the system's installed software, and which belong to this user alone.
 #include <gtest/gtest.h>
-#ifndef _WIN32
 #include <unistd.h>
-#endif
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,10 +13,7 @@
 namespace tessivane::platform {
 namespace {
 
-TEST(ProgramFolderTest, OnlyUsrAndOptAndWhatLiesBelowThemAreSystemFolders) {
-#ifdef _WIN32
-    GTEST_SKIP() << "POSIX folders (ProgramFolderWin32Test has the Windows ones)";
-#endif
+TEST(ProgramFolderPosixTest, OnlyUsrAndOptAndWhatLiesBelowThemAreSystemFolders) {
     const struct {
         const char* folder;
         bool system;
@@ -42,10 +37,7 @@ TEST(ProgramFolderTest, OnlyUsrAndOptAndWhatLiesBelowThemAreSystemFolders) {
 }
 
 // A folder that another user can write would let that user plant templates that fill the pages.
-TEST(ProgramFolderTest, APrivateFolderIsClosedToOtherUsersAllTheWayUp) {
-#ifdef _WIN32
-    GTEST_SKIP() << "POSIX owners and modes (ProgramFolderWin32Test has access lists)";
-#else
+TEST(ProgramFolderPosixTest, APrivateFolderIsClosedToOtherUsersAllTheWayUp) {
     namespace fs = std::filesystem;
     testing::TempFolder temp;  // under the sticky /tmp
     const fs::path mine = temp / "mine";
@@ -67,13 +59,9 @@ TEST(ProgramFolderTest, APrivateFolderIsClosedToOtherUsersAllTheWayUp) {
     for (const auto& c : cases) {
         EXPECT_EQ(IsPrivateFolder(c.folder), c.isPrivate) << c.folder;
     }
-#endif
 }
 
-TEST(ProgramFolderTest, WithoutHomeTheUserDatabaseGivesTheHomeFolder) {
-#ifdef _WIN32
-    GTEST_SKIP() << "HOME and the user database are POSIX (ProgramFolderWin32Test has APPDATA)";
-#else
+TEST(ProgramFolderPosixTest, WithoutHomeTheUserDatabaseGivesTheHomeFolder) {
     const char* home = std::getenv("HOME");
     const std::optional<std::string> saved =
         home != nullptr ? std::optional(std::string(home)) : std::nullopt;
@@ -94,7 +82,6 @@ TEST(ProgramFolderTest, WithoutHomeTheUserDatabaseGivesTheHomeFolder) {
     if (savedXdg) {
         ::setenv("XDG_CONFIG_HOME", savedXdg->c_str(), 1);
     }
-#endif
 }
 
 }  // namespace

@@ -1,13 +1,11 @@
-// The process's standard output and error as streams that keep the cause of a failed write, over
-// WriteFile, or WriteConsoleW where the stream is a console.
-#include <windows.h>
+// The process's standard output and error as streams that keep the cause of a failed write.
+#include "platform/StandardOutput.h"
 
 #include <array>
 #include <cstring>
+#include <string_view>
 
-#include "platform/CodePage.h"
-#include "platform/StandardOutput.h"
-#include "platform/SystemError-win32.h"
+#include "platform/StandardSink.h"
 
 namespace tessivane::platform {
 namespace {
@@ -27,16 +25,12 @@ std::size_t WholeCharacters(const char* bytes, std::size_t size) {
     return size - (start - 1) < length ? start - 1 : size;
 }
 
-bool IsConsole(HANDLE handle) {
-    DWORD mode = 0;
-    return GetConsoleMode(handle, &mode) != 0;
-}
-
 }  // namespace
 
 class StandardOutput::Buffer final : public std::streambuf {
 public:
-    explicit Buffer(HANDLE handle) : handle_(handle), console_(IsConsole(handle)) {
+    explicit Buffer(StandardStream stream)
+        : sink_(OpenStandardSink(stream)), wholeCharacters_(sink_->TakesWholeCharacters()) {
         setp(bytes_.data(), bytes_.data() + bytes_.size());
     }
 
@@ -46,7 +40,7 @@ public:
     void Finish() {
         Drain();
         if (!error_ && pptr() > pbase()) {
-            Write(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+            error_ = sink_->Write(std::string_view(pbase(), static_cast<std::size_t>(pptr() - pbase())));
         }
         setp(bytes_.data(), bytes_.data() + bytes_.size());
     }
@@ -66,13 +60,13 @@ protected:
     int sync() override { return Drain() ? 0 : -1; }
 
 private:
-    // Writes what is buffered, a character cut at its end kept back for a console; after a failure
-    // nothing more is written and every call fails.
+    // Writes what is buffered, a character cut at its end kept back where the stream takes whole
+    // characters only; after a failure nothing more is written and every call fails.
     bool Drain() {
         const auto size = static_cast<std::size_t>(pptr() - pbase());
-        const std::size_t whole = console_ ? WholeCharacters(pbase(), size) : size;
+        const std::size_t whole = wholeCharacters_ ? WholeCharacters(pbase(), size) : size;
         if (!error_) {
-            Write(pbase(), whole);
+            error_ = sink_->Write(std::string_view(pbase(), whole));
         }
         const std::size_t kept = error_ ? 0 : size - whole;
         std::memmove(bytes_.data(), pbase() + whole, kept);
@@ -81,41 +75,14 @@ private:
         return !error_;
     }
 
-    void Write(const char* from, std::size_t size) {
-        if (console_) {
-            ToConsole(Utf8ToUtf16(std::string_view(from, size)));
-            return;
-        }
-        while (!error_ && size > 0) {
-            DWORD written = 0;
-            if (!WriteFile(handle_, from, static_cast<DWORD>(size), &written, nullptr)) {
-                error_ = LastWin32Error();
-            }
-            from += written;
-            size -= written;
-        }
-    }
-
-    void ToConsole(std::u16string_view text) {
-        while (!error_ && !text.empty()) {
-            DWORD written = 0;
-            if (!WriteConsoleW(handle_, text.data(), static_cast<DWORD>(text.size()), &written, nullptr)) {
-                error_ = LastWin32Error();
-            }
-            text.remove_prefix(written);
-        }
-    }
-
-    HANDLE handle_;
-    bool console_;
+    std::unique_ptr<StandardSink> sink_;
+    bool wholeCharacters_;
     std::array<char, 1 << 16> bytes_{};
     std::error_code error_;
 };
 
 StandardOutput::StandardOutput(StandardStream stream)
-    : std::ostream(nullptr),
-      buffer_(std::make_unique<Buffer>(
-          GetStdHandle(stream == StandardStream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE))) {
+    : std::ostream(nullptr), buffer_(std::make_unique<Buffer>(stream)) {
     rdbuf(buffer_.get());
     if (stream == StandardStream::Error) {
         setf(std::ios::unitbuf);

@@ -1,12 +1,10 @@
-// The standard output stream names why a write failed: a full disk, a reader gone.
+// The standard output stream on POSIX systems names why a write failed: a full disk, a reader gone.
 #include "platform/StandardOutput.h"
 
-#include <gtest/gtest.h>
-#ifndef _WIN32
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#endif
 
 #include <csignal>
 #include <cstdlib>
@@ -16,7 +14,6 @@
 namespace tessivane::platform {
 namespace {
 
-#ifndef _WIN32
 // Runs a writer in a child whose standard output is `descriptor`; gives the errno it met, 0 for none.
 int ErrorInChild(int descriptor) {
     const pid_t child = ::fork();
@@ -32,12 +29,8 @@ int ErrorInChild(int descriptor) {
     ::waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
-#endif
 
-TEST(StandardOutputTest, AFailedWriteKeepsItsCause) {
-#ifdef _WIN32
-    GTEST_SKIP() << "fork and /dev/full are POSIX (StandardOutputWin32Test has a pipe without a reader)";
-#else
+TEST(StandardOutputPosixTest, AFailedWriteKeepsItsCause) {
     const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
     ASSERT_GE(full, 0);
     EXPECT_EQ(ErrorInChild(full), ENOSPC);
@@ -52,7 +45,6 @@ TEST(StandardOutputTest, AFailedWriteKeepsItsCause) {
     const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     EXPECT_EQ(ErrorInChild(null), 0);
     ::close(null);
-#endif
 }
 
 }  // namespace
