@@ -2,7 +2,9 @@
 // seed of its kept random links and the pages the program made there.
 #include "engine/SiteState.h"
 
+#include <bit>
 #include <charconv>
+#include <cstring>
 
 #include "engine/KeptLinkPicker.h"
 #include "platform/CodePage.h"
@@ -85,20 +87,39 @@ std::string Hex(std::uint64_t value) {
     return std::string(digits, end);
 }
 
-std::optional<MadePage> ParsePage(std::string_view line) {
+std::optional<RecordedPage> ParsePage(std::string_view line) {
     const std::optional<std::uint64_t> size = TakeNumber(line, 10);
     const std::optional<std::uint64_t> hash = size ? TakeNumber(line, 16) : std::nullopt;
     std::optional<std::string> name = hash ? Unescape(line) : std::nullopt;
     if (!name || name->empty()) {
         return std::nullopt;
     }
-    return MadePage{std::move(*name), *size, *hash};
+    return RecordedPage{std::move(*name), *size, *hash};
 }
 
 }  // namespace
 
 std::uint64_t PageHash(std::string_view bytes) {
-    return StableHash(bytes, 0);
+    // Eight bytes a step, as little-endian words on every system the program is built for: a page
+    // hashes at memory speed, and the same page to the same number everywhere.
+    static_assert(std::endian::native == std::endian::little);
+    std::uint64_t hash = 0x9E3779B97F4A7C15U ^ bytes.size();
+    const auto take = [&hash](std::uint64_t word) {
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDU;
+        hash ^= hash >> 32;
+    };
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, 8);
+        take(word);
+    }
+    std::uint64_t last = 0;
+    if (at < bytes.size()) {
+        std::memcpy(&last, bytes.data() + at, bytes.size() - at);
+    }
+    take(last);
+    return StableHash({}, hash);
 }
 
 std::string FormatSiteState(const SiteState& state) {
@@ -106,7 +127,7 @@ std::string FormatSiteState(const SiteState& state) {
     if (state.seed) {
         text += std::string(kSeed) + std::to_string(*state.seed) + "\n";
     }
-    for (const MadePage& page : state.pages) {
+    for (const RecordedPage& page : state.pages) {
         text += std::string(kPage) + std::to_string(page.size) + " " + Hex(page.hash) + " " +
                 Escape(page.name) + "\n";
     }
@@ -146,7 +167,7 @@ SiteState ParseSiteState(std::string_view text, StateTrouble& trouble) {
                 return {};
             }
         } else if (line.starts_with(kPage)) {
-            std::optional<MadePage> page = ParsePage(line.substr(kPage.size()));
+            std::optional<RecordedPage> page = ParsePage(line.substr(kPage.size()));
             if (!page) {
                 return {};
             }
@@ -168,9 +189,10 @@ StateRead ReadSiteState(platform::Folder& folder) {
         return {};
     }
     if (!read.Ok()) {
-        return {{}, StateTrouble::Unreadable, read.error};
+        return {true, {}, StateTrouble::Unreadable, read.error};
     }
     StateRead result;
+    result.found = true;
     result.state = ParseSiteState(read.bytes, result.trouble);
     return result;
 }

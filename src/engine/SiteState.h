@@ -17,17 +17,17 @@ namespace tessivane::engine {
 inline constexpr std::string_view kSiteStateName = ".tessivane-site";
 
 /// A page as the program made it: what --prune compares before it deletes anything.
-struct MadePage {
+struct RecordedPage {
     std::string name;  // GBK, an entry of the output folder
     std::uint64_t size = 0;
     std::uint64_t hash = 0;  // PageHash of the bytes
 
-    bool operator==(const MadePage&) const = default;
+    bool operator==(const RecordedPage&) const = default;
 };
 
 struct SiteState {
     std::optional<std::uint64_t> seed;  // of the kept random links
-    std::vector<MadePage> pages;        // by name, each once
+    std::vector<RecordedPage> pages;    // by name, each once
 
     bool operator==(const SiteState&) const = default;
 };
@@ -41,7 +41,8 @@ enum class StateTrouble {
 };
 
 struct StateRead {
-    SiteState state;  // empty unless trouble is None
+    bool found = false;  // the folder has a state file, whatever its trouble
+    SiteState state;     // empty unless trouble is None
     StateTrouble trouble = StateTrouble::None;
     std::error_code error;  // with Unreadable
 };

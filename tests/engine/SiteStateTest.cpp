@@ -13,6 +13,21 @@
 namespace tessivane::engine {
 namespace {
 
+// The form of every state file: a change here makes every recorded page look changed, and --prune
+// keep them all.
+TEST(SiteStateTest, APageHashesTheSameInEveryVersion) {
+    const std::vector<std::pair<std::string, std::uint64_t>> pinned = {
+        {"", 0xDA3E3E9245A03D04U},
+        {"a", 0x022945524D64232BU},
+        {"<html>\r\n<head>", 0x6578643E06935391U},
+        {std::string(1000, 'x'), 0x247AF15C4080BDCAU}};
+    for (const auto& [bytes, hash] : pinned) {
+        EXPECT_EQ(PageHash(bytes), hash) << bytes.substr(0, 8);
+    }
+    EXPECT_NE(PageHash("ab"), PageHash("ba"));
+    EXPECT_NE(PageHash(std::string(8, '\0')), PageHash(std::string(9, '\0')));
+}
+
 TEST(SiteStateTest, WhatIsWrittenReadsBack) {
     const std::vector<SiteState> states = {
         {},
