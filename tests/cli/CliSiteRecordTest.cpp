@@ -60,11 +60,11 @@ TEST_F(CliSiteRecordTest, AStateFileThatCannotBeUsedIsNamed) {
         {"missing", nullptr, {"--prune removes nothing: no earlier run recorded its pages in "}},
         {"corrupt",
          "tessivane-site 1\nseed x\n",
-         {"/.tessivane-site is not in the form this version writes; the kept random links take a new seed\n",
+         {".tessivane-site is not in the form this version writes; the kept random links take a new seed\n",
           "--prune removes nothing: the site's state file "}},
         {"newer",
          "tessivane-site 2\n",
-         {"/.tessivane-site was written by a newer version, and stays as it is; the kept random links take a "
+         {".tessivane-site was written by a newer version, and stays as it is; the kept random links take a "
           "new seed\n"}},
     };
     for (const auto& c : cases) {
