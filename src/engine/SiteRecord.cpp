@@ -109,10 +109,9 @@ SiteRecordOutcome SiteRecord::Finish(const std::set<std::string>& runNames, bool
     }
     std::sort(next.pages.begin(), next.pages.end(),
               [](const RecordedPage& a, const RecordedPage& b) { return a.name < b.name; });
-    outcome_.saveError =
-        platform::UpdateFile(*folder_, platform::Utf8ToPath(kSiteStateName), FormatSiteState(next),
-                             platform::kPagePolicy)
-            .error;
+    outcome_.saveError = platform::UpdateFile(*folder_, platform::Utf8ToPath(kSiteStateName),
+                                              FormatSiteState(next), platform::kPagePolicy)
+                             .error;
     return outcome_;
 }
 
@@ -150,7 +149,8 @@ void SiteRecord::Prune(const std::set<std::string>& runNames) {
             outcome_.kept.push_back({page.name, read.error});
             continue;
         }
-        if (!read.Ok() || !read.whole || read.bytes.size() != page.size || PageHash(read.bytes) != page.hash) {
+        if (!read.Ok() || !read.whole || read.bytes.size() != page.size ||
+            PageHash(read.bytes) != page.hash) {
             keep(KeptReason::Changed);
             continue;
         }
