@@ -2,7 +2,6 @@
 // Chinese, and an open-file dialog that takes its whole selection or every typed name.
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -23,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include "UrlCatcher.h"
+#include "WhenShown.h"
 #include "WindowFixture.h"
 #include "app/FolderMemory.h"
 #include "app/GbkQString.h"
@@ -36,22 +37,6 @@ namespace tessivane::app::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs action on the modal dialog of the kind as soon as it shows, while its own loop runs; the
-// watch ends with the returned timer.
-template <typename Dialog>
-std::unique_ptr<QTimer> WhenShown(std::function<void(Dialog*)> action) {
-    auto timer = std::make_unique<QTimer>();
-    timer->setInterval(5);
-    QObject::connect(timer.get(), &QTimer::timeout, [timer = timer.get(), action] {
-        if (auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            action(dialog);
-        }
-    });
-    timer->start();
-    return timer;
-}
 
 QStringList ButtonTexts(const QWidget* dialog) {
     QStringList texts;
@@ -463,24 +448,6 @@ TEST_F(RememberedFolderTest, TheFolderInTheMemoryFileIsWhereTheDialogOpens) {
     EXPECT_EQ(ToPath(QString::fromUtf8(tessivane::testing::ReadBytes(memory_))), root_.path() / "other");
 }
 
-// What the desktop is asked to open, in place of its handler for the scheme.
-class UrlCatcher final : public QObject {
-    Q_OBJECT
-public:
-    explicit UrlCatcher(const QString& scheme) : scheme_(scheme) {
-        QDesktopServices::setUrlHandler(scheme, this, "Open");
-    }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(scheme_); }
-
-    std::vector<QUrl> urls;
-
-public slots:
-    void Open(const QUrl& url) { urls.push_back(url); }
-
-private:
-    QString scheme_;
-};
-
 TEST(DesktopLauncherTest, AnAddressAndTheOutputFolderGoToTheDesktopsHandlers) {
     const UrlCatcher web(u"https"_s);
     const UrlCatcher files(u"file"_s);
@@ -509,5 +476,3 @@ TEST(FolderMemoryTest, TheMemoryLivesInTheUsersStateFolder) {
 
 }  // namespace
 }  // namespace tessivane::app::testing
-
-#include "QtDialogsTest.moc"
