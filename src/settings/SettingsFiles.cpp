@@ -71,13 +71,21 @@ std::vector<std::filesystem::path> SettingsFilesIn(const std::filesystem::path& 
     return files;
 }
 
+std::error_code ReplaceSettingsFile(const std::filesystem::path& path, std::string_view bytes,
+                                    platform::FileSystem& files) {
+    if (path.empty()) {
+        return std::make_error_code(std::errc::invalid_argument);
+    }
+    return files.WriteFile(path, bytes, platform::kSettingsPolicy);
+}
+
 bool WriteFileText(const std::filesystem::path& path, std::string_view value, bool append,
                    platform::FileSystem& files) {
     if (path.empty()) {
         return false;
     }
     if (!append) {
-        return !files.WriteFile(path, value, platform::kSettingsPolicy);
+        return !ReplaceSettingsFile(path, value, files);
     }
     platform::FileRead read = files.ReadFile(path, platform::kReadCap);
     if (!read.Ok() && !read.Missing()) {

@@ -51,6 +51,11 @@ LoadedTemplate LoadTemplate(const std::filesystem::path& path, const std::string
 /// The settings file and the five template files of the folder; none without a folder.
 std::vector<std::filesystem::path> SettingsFilesIn(const std::filesystem::path& folder);
 
+/// Replaces the file whole with the bytes, as settings and template files are written; the cause
+/// when it could not (a read-only file is refused and left as it was).
+std::error_code ReplaceSettingsFile(const std::filesystem::path& path, std::string_view bytes,
+                                    platform::FileSystem& files);
+
 /// Writes value (append: after the file's present bytes); false when it could not be written.
 /// The file is replaced whole, so a write that dies midway leaves the old file; a read-only file
 /// (no write permission bit) is refused and left as it was.
