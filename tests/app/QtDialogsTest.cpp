@@ -400,8 +400,7 @@ protected:
             action(dialog);
         });
         QtDialogs dialogs(memory_);
-        const window::FileType types[] = {{u8"txt文件", u8"*.txt"}};
-        return dialogs.OpenFiles("请选择文件：", types);
+        return dialogs.OpenFiles("请选择文件：", window::kFileTypes, type_);
     }
 
     static void Pick(OpenFilesDialog* dialog, const QString& folder) {
@@ -413,6 +412,7 @@ protected:
     tessivane::testing::TempFolder root_;
     fs::path memory_ = root_.path() / "state" / "tessivane" / "open-file-folder";
     QString shownIn_;
+    std::size_t type_ = 1;  // txt文件
 };
 
 TEST_F(RememberedFolderTest, TheDialogOpensWhereFilesWereLastPicked) {
@@ -446,6 +446,36 @@ TEST_F(RememberedFolderTest, TheFolderInTheMemoryFileIsWhereTheDialogOpens) {
         Pick(dialog, Folder("other"));
     });
     EXPECT_EQ(ToPath(QString::fromUtf8(tessivane::testing::ReadBytes(memory_))), root_.path() / "other");
+}
+
+// The window model says on which type the dialog opens; the type files are picked under comes back.
+TEST_F(RememberedFolderTest, TheDialogOpensOnTheTypeGivenAndTellsTheTypeFilesWerePickedUnder) {
+    const QStringList filters = QtFilter(window::kFileTypes).split(u";;"_s);
+    QString shownType;
+    OpenFiles([&](OpenFilesDialog* dialog) {
+        shownType = dialog->selectedNameFilter();
+        dialog->selectNameFilter(filters[2]);
+        dialog->reject();
+    });
+    EXPECT_EQ(shownType, filters[1]);
+    EXPECT_EQ(type_, 1);  // cancelled: as it was
+    OpenFiles([&](OpenFilesDialog* dialog) {
+        dialog->selectNameFilter(filters[2]);
+        Pick(dialog, Folder("picked"));
+    });
+    EXPECT_EQ(type_, 2);
+}
+
+TEST(FolderBrowserTest, TheBrowserOpensAtTheFolderGiven) {
+    tessivane::testing::TempFolder start;
+    QString shownIn;
+    const auto watch = WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+        shownIn = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    QtDialogs dialogs;
+    EXPECT_EQ(dialogs.ChooseFolder("请选择文件夹：", start.path()), fs::path());
+    EXPECT_EQ(ToPath(shownIn), start.path());
 }
 
 TEST(DesktopLauncherTest, AnAddressAndTheOutputFolderGoToTheDesktopsHandlers) {
