@@ -26,9 +26,7 @@ std::filesystem::path TemplateFilePath(const std::filesystem::path& folder, int 
 
 std::optional<std::filesystem::path> DefaultSettingsFolder(platform::FileSystem& files) {
     std::filesystem::path programFolder = platform::ProgramFolder();
-    // Installed in /usr/bin the settings stay per user, even for the superuser, who could write there.
-    if (platform::FolderIsWritable(programFolder) && !platform::IsSystemFolder(programFolder) &&
-        platform::IsPrivateFolder(programFolder)) {
+    if (platform::KeepsSettingsBeside(programFolder)) {
         return programFolder;
     }
     std::optional<std::filesystem::path> userFolder = platform::UserConfigFolder();
