@@ -42,7 +42,7 @@ WindowKind KindOf(const ControlRow& row) {
         case ControlKind::PictureButton:
             return {WC_STATICW, child | SS_OWNERDRAW | SS_NOTIFY};
         case ControlKind::Hyperlink:
-            return {WC_STATICW, child | SS_CENTER | SS_CENTERIMAGE | SS_NOTIFY};
+            return {WC_STATICW, child | WS_TABSTOP | SS_CENTER | SS_CENTERIMAGE | SS_NOTIFY};
         case ControlKind::Label:
             return {WC_STATICW, child | SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX};
         case ControlKind::Separator:
@@ -88,6 +88,32 @@ bool Inside(const window::Rect& inner, const window::Rect& outer) {
            inner.y + inner.height <= outer.y + outer.height;
 }
 
+// A static control does not show the focus: a link that has it gets the dotted frame of focus.
+LRESULT CALLBACK ShowFocus(HWND link, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
+                           DWORD_PTR /*data*/) {
+    switch (message) {
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            InvalidateRect(link, nullptr, TRUE);
+            break;
+        case WM_PAINT: {
+            const LRESULT painted = DefSubclassProc(link, message, wParam, lParam);
+            const auto cues = SendMessageW(link, WM_QUERYUISTATE, 0, 0);
+            if (GetFocus() == link && (cues & UISF_HIDEFOCUS) == 0) {
+                RECT frame{};
+                GetClientRect(link, &frame);
+                HDC dc = GetDC(link);
+                DrawFocusRect(dc, &frame);
+                ReleaseDC(link, dc);
+            }
+            return painted;
+        }
+        default:
+            break;
+    }
+    return DefSubclassProc(link, message, wParam, lParam);
+}
+
 }  // namespace
 
 void ControlWindows::Create(HWND window) {
@@ -107,6 +133,9 @@ HWND ControlWindows::CreateOne(const ControlRow& row, HWND window) {
                                    parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row))),
                                    GetModuleHandleW(nullptr), nullptr);
     FillItems(row, control);
+    if (row.kind == ControlKind::Hyperlink) {
+        SetWindowSubclass(control, ShowFocus, 0, 0);
+    }
     if (row.kind == ControlKind::TemplateBox || row.kind == ControlKind::EditBox) {
         // Past the 32,767 characters an edit box takes by default: a template has no limit.
         SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
@@ -129,7 +158,7 @@ void ControlWindows::PutOverlappedBelow() {
     }
 }
 
-void ControlWindows::Layout(UINT dpi, UiFonts& fonts) {
+void ControlWindows::Layout(UINT dpi, UiFonts& fonts, POINT origin) {
     const auto rows = window::Controls();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ControlRow& row = rows[i];
@@ -138,11 +167,21 @@ void ControlWindows::Layout(UINT dpi, UiFonts& fonts) {
         const window::Rect place = row.place;
         const int height =
             row.kind == ControlKind::ComboBox ? std::max(place.height, kDropDownHeight) : place.height;
-        SetWindowPos(handles_[i], nullptr, Scaled(place.x, dpi), Scaled(place.y, dpi),
-                     Scaled(place.width, dpi), Scaled(height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(handles_[i], nullptr, 0, 0, Scaled(place.width, dpi), Scaled(height, dpi),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         if (row.kind == ControlKind::ComboBox) {
             FitComboHeight(handles_[i], Scaled(place.height, dpi));
         }
+    }
+    Move(dpi, origin);
+}
+
+void ControlWindows::Move(UINT dpi, POINT origin) {
+    const auto rows = window::Controls();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const POINT at = rows[i].parent.empty() ? origin : POINT{};
+        SetWindowPos(handles_[i], nullptr, at.x + Scaled(rows[i].place.x, dpi),
+                     at.y + Scaled(rows[i].place.y, dpi), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 

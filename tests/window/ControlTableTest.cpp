@@ -2,6 +2,7 @@
 // the placeholder buttons and their tokens, and what a screen reader says for each box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -124,6 +125,25 @@ TEST(ControlTableTest, TheImportButtonsRunTheImportCommandsTheFilterOnTheFolderB
     EXPECT_LE(filter.y + filter.height, folder.place.y + folder.place.height);
     EXPECT_GT(&OptionControl(OptionId::folderFilter), &folder);  // drawn above it
     EXPECT_EQ(folder.align, TextAlign::Left);
+}
+
+// A picture's command is also its link's: the Tab key, which passes the pictures by, reaches it.
+// The logo alone, the publisher's home page, is the mouse's.
+TEST(ControlTableTest, EveryCommandIsWithinTheTabKeysReach) {
+    for (const ControlRow& row : Controls()) {
+        if (row.command == Command::None || TakesFocus(row) || NameOf(row) == "图片框官网") {
+            continue;
+        }
+        SCOPED_TRACE(std::string(NameOf(row)));
+        EXPECT_EQ(row.kind, ControlKind::PictureButton);
+        const auto rows = Controls();
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const ControlRow& other) {
+            return TakesFocus(other) && other.command == row.command && other.address == row.address;
+        }));
+    }
+    for (const settings::OptionRow& option : settings::kOptionRows) {
+        EXPECT_TRUE(TakesFocus(OptionControl(option.id))) << option.field;
+    }
 }
 
 struct SpokenCase {
