@@ -83,9 +83,8 @@ void FillItems(const ControlRow& row, HWND control) {
     }
 }
 
-bool Inside(const window::Rect& inner, const window::Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
+bool Overlap(const window::Rect& a, const window::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 // A static control does not show the focus: a link that has it gets the dotted frame of focus.
@@ -143,14 +142,14 @@ HWND ControlWindows::CreateOne(const ControlRow& row, HWND window) {
     return control;
 }
 
-// Win32 puts a later sibling below an earlier one; a control that lies on a button's face (the
-// folder filter on its import button) has to stay above it, and the button then clips it out.
+// Win32 puts a later sibling below an earlier one, and a control paints all of its rectangle: a
+// control that lies on an earlier one (the folder filter on its import button, the 匹配式 box on
+// the end of the 替换标题 check box) has to stay above it, which then clips it out.
 void ControlWindows::PutOverlappedBelow() {
     const auto rows = window::Controls();
     for (std::size_t upper = 0; upper < rows.size(); ++upper) {
         for (std::size_t lower = 0; lower < upper; ++lower) {
-            if (rows[lower].kind == ControlKind::Button && rows[lower].parent == rows[upper].parent &&
-                Inside(rows[upper].place, rows[lower].place)) {
+            if (rows[lower].parent == rows[upper].parent && Overlap(rows[upper].place, rows[lower].place)) {
                 SetWindowPos(handles_[lower], handles_[upper], 0, 0, 0, 0,
                              SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
             }

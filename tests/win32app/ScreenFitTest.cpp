@@ -1,5 +1,6 @@
 // The window on a small laptop's screen (1366 x 768) at 100 % and at 125 %: inside the work area,
-// every control within reach of the scroll bar and the wheel, and no way to make it larger.
+// every control within reach of the scroll bar and the wheel, no way to make it larger, and the
+// 匹配式 box's text shown whole beside the 替换标题 check box.
 #include "WindowFixture.h"
 #include "window/WindowFrame.h"
 
@@ -74,6 +75,34 @@ TEST_P(ScreenFitTest, TheWindowCannotChangeItsSize) {
     EXPECT_FALSE(IsZoomed(window.Window()));
     EXPECT_EQ(after.right - after.left, before.right - before.left);
     EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+}
+
+// The box lies above the end of the check box, whose caption still fits before the box.
+TEST_P(ScreenFitTest, TheMatchBoxShowsItsWholeTextBesideTheRewriteCheckBox) {
+    WindowDriver& window = Start();
+    HWND box = window.Control("编辑框匹配式");
+    HWND check = window.Control("选择框替换标题");
+    RECT boxPlace{};
+    RECT checkPlace{};
+    GetWindowRect(box, &boxPlace);
+    GetWindowRect(check, &checkPlace);
+    POINT start{boxPlace.left + 2, (boxPlace.top + boxPlace.bottom) / 2};
+    ASSERT_TRUE(PtInRect(&checkPlace, start));  // the two overlap, as designed
+    ScreenToClient(window.Window(), &start);
+    EXPECT_EQ(ChildWindowFromPointEx(window.Window(), start, CWP_SKIPINVISIBLE), box);
+
+    HDC dc = GetDC(nullptr);
+    HFONT font = CreateFontW(-Scaled(window::kNormalPixels), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                             GB2312_CHARSET, 0, 0, 0, 0, L"SimSun");
+    HGDIOBJ old = SelectObject(dc, font);
+    SIZE caption{};
+    const std::wstring text = TextOf(check);
+    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &caption);
+    SelectObject(dc, old);
+    DeleteObject(font);
+    ReleaseDC(nullptr, dc);
+    const int tick = GetSystemMetricsForDpi(SM_CXMENUCHECK, Dpi());
+    EXPECT_LE(tick + caption.cx, boxPlace.left - checkPlace.left);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dpis, ScreenFitTest, ::testing::ValuesIn(kDpis), DpiName);

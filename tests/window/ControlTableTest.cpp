@@ -146,6 +146,37 @@ TEST(ControlTableTest, EveryCommandIsWithinTheTabKeysReach) {
     }
 }
 
+// A later control lies above an earlier one; a check box's caption, in 12-pixel SimSun (a GBK
+// character 12 pixels wide, an ASCII one 6) beside its 16-pixel box, shows clear of any of them.
+TEST(ControlTableTest, ACheckBoxsCaptionShowsClearOfTheControlsAboveIt) {
+    const auto rows = Controls();
+    for (std::size_t box = 0; box < rows.size(); ++box) {
+        if (rows[box].kind != ControlKind::CheckBox) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(NameOf(rows[box])));
+        const Rect place = rows[box].place;
+        int clear = place.width;
+        for (std::size_t above = box + 1; above < rows.size(); ++above) {
+            const Rect other = rows[above].place;
+            const bool overlaps = rows[above].parent == rows[box].parent && other.x < place.x + place.width &&
+                                  place.x < other.x + other.width && other.y < place.y + place.height &&
+                                  place.y < other.y + other.height;
+            if (overlaps && other.x > place.x) {
+                clear = std::min(clear, other.x - place.x);
+            }
+        }
+        const std::string caption = settings::Row(*rows[box].option).key->str();
+        int width = 16;
+        for (std::size_t i = 0; i < caption.size(); ++i) {
+            const bool doubleByte = static_cast<unsigned char>(caption[i]) >= 0x80;
+            width += doubleByte ? rows[box].pixels : rows[box].pixels / 2;
+            i += doubleByte ? 1 : 0;
+        }
+        EXPECT_LE(width, clear);
+    }
+}
+
 struct SpokenCase {
     const char* control;
     const char* spoken;
