@@ -38,7 +38,8 @@ WindowKind KindOf(const ControlRow& row) {
     constexpr DWORD child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
     switch (row.kind) {
         case ControlKind::PictureBox:
-            return {WC_STATICW, child | WS_CLIPCHILDREN | SS_WHITERECT};
+            // Drawn by the window in the system's colour of windows, high contrast included.
+            return {WC_STATICW, child | WS_CLIPCHILDREN | SS_OWNERDRAW};
         case ControlKind::PictureButton:
             return {WC_STATICW, child | SS_OWNERDRAW | SS_NOTIFY};
         case ControlKind::Hyperlink:

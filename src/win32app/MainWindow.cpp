@@ -320,12 +320,17 @@ bool MainWindow::HandleFrame(UINT message, WPARAM wParam) {
             // Nothing makes the window larger than its screen's work area lets it be.
             return (wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE;
         case WM_SETTINGCHANGE:
-            if (wParam == SPI_SETWORKAREA) {
+            if (wParam == SPI_SETWORKAREA || wParam == SPI_SETHIGHCONTRAST) {
+                ColoursChanged();
                 Fit(false);
             }
             return false;
         case WM_DISPLAYCHANGE:
             Fit(false);
+            return false;
+        case WM_SYSCOLORCHANGE:
+        case WM_THEMECHANGED:
+            ColoursChanged();
             return false;
         default:
             return false;
@@ -370,6 +375,12 @@ void MainWindow::FocusMoved(HWND focus) {
     GetWindowRect(focus, &place);
     MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&place), 2);
     scroll_->Show(place);
+}
+
+// High contrast and other colour schemes: the header and its pictures are drawn anew in them.
+void MainWindow::ColoursChanged() {
+    pictures_.Forget();
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 }  // namespace tessivane::win32app

@@ -46,6 +46,7 @@ private:
     void Layout(UINT dpi, bool place);
     void Fit(bool place);
     void FocusMoved(HWND focus);
+    void ColoursChanged();
 
     HWND window_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
