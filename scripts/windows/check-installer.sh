@@ -3,7 +3,8 @@
 # files, shortcuts and uninstall entry it makes, the installed programs keeping their settings in
 # %APPDATA%\Tessivane (the window only when DISPLAY is set), an install or uninstall that fails and
 # touches nothing while the window runs, and an uninstall that removes all it installed and
-# nothing else (the user's settings, a site, a file the user put into the install folder).
+# nothing else (the user's settings, a site, a file the user put into the install folder); and
+# that nothing of it reached the home folder of whoever runs the check.
 #
 # Usage: scripts/windows/wine-env.sh run scripts/windows/check-installer.sh [SETUP.exe]
 #   (default build/windows/tessivane-setup.exe). It owns %APPDATA%\Tessivane and C:\tessivane-check
@@ -49,6 +50,11 @@ cp "$root/examples/settings/程序配置.ini" "$settings/"
 printf '<html><head><title>#本篇标题#</title></head><body>from-appdata-template #导入的文件内容#</body></html>\r\n' \
   >"$settings/模板1"
 cp "$root"/examples/articles/text/*.txt "$work/文章/"
+# Where Wine's menu builder would put what it makes of the shortcuts: menu entries, icons, desktop
+# files. Nothing may appear there; anything newer than the stamp did.
+home_places=("${XDG_DATA_HOME:-$HOME/.local/share}"/{applications,icons,desktop-directories}
+             "${XDG_CONFIG_HOME:-$HOME/.config}/menus" "$HOME/Desktop")
+touch "$work/started"
 
 start=$(now)
 wine_run "$setup" /S || fail "the silent install ended with status $?"
@@ -140,6 +146,8 @@ left=$(find "$install" -mindepth 1 -printf '%P\n' 2>/dev/null || true)
 [ ! -e "$desktop_link" ] || fail "the desktop shortcut is still there"
 wine_run reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is still there"
 [ "$(snapshot "$settings"; snapshot "$work")" = "$before" ] || fail "the uninstall changed the settings or the site"
+made=$(find "${home_places[@]}" -newer "$work/started" ! -type d 2>/dev/null | head -n 5 || true)
+[ -z "$made" ] || fail "the install wrote into the home folder: $made"
 
 if [ "$failures" -gt 0 ]; then
   echo "check-installer: $failures failures; what they left stays in $WINEPREFIX" >&2
