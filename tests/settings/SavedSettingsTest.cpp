@@ -290,7 +290,9 @@ TEST_F(SavedSettingsTest, AFailedSaveNamesEachFileWithItsCauseAndLeavesIt) {
     EXPECT_EQ(TemplateBytes(1), "new");
     EXPECT_EQ(TemplateBytes(2), DefaultTemplate2());
 
-    // A settings file that cannot be read is not replaced, with no key to write as without.
+    // A settings file that cannot be read is not replaced, with no key to write as without. (Windows
+    // removes no read-only file: it is made writable first.)
+    std::filesystem::permissions(SettingsFilePath(folder_), std::filesystem::perms::owner_all);
     std::filesystem::remove(SettingsFilePath(folder_));
     std::filesystem::create_directory(SettingsFilePath(folder_));
     failures = SaveSettings(store_, folder_, changed, SaveScope{});
