@@ -44,12 +44,13 @@ void WriteArticles(const std::filesystem::path& folder) {
 }
 
 // The folder is selected in the browser's tree, as a user clicks it there, and taken with OK. The
-// browser shows before its tree is filled: the selection is made until its name box shows it.
+// browser shows before its tree is filled: the selection is made until its name box shows it, for
+// up to 30 s, as a busy machine may take that long to fill it.
 void ChooseInBrowser(const WindowDriver& window, const std::filesystem::path& folder) {
     HWND browser = window.WaitForDialog({});
     ASSERT_NE(browser, nullptr);
     HWND nameBox = FindWindowExW(browser, nullptr, L"Edit", nullptr);
-    for (int attempt = 0; attempt < 100 && TextOf(nameBox) != folder.filename().wstring(); ++attempt) {
+    for (int attempt = 0; attempt < 300 && TextOf(nameBox) != folder.filename().wstring(); ++attempt) {
         window.SendText(browser, BFFM_SETSELECTIONW, TRUE, folder.wstring());
         Sleep(100);
     }
