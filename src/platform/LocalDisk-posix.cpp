@@ -340,6 +340,13 @@ public:
 
     void RemoveStaleTemporaries() override { RemoveStaleTemporariesAt(handle_->Fd()); }
 
+    std::error_code RemoveFile(const fs::path& name) override {
+        if (!IsEntryName(name)) {
+            return std::make_error_code(std::errc::invalid_argument);
+        }
+        return ::unlinkat(handle_->Fd(), name.c_str(), 0) == 0 ? std::error_code() : LastError();
+    }
+
 private:
     // The kind the listing already knows, links followed; a further look only for links and for
     // file systems that do not tell.

@@ -255,6 +255,13 @@ public:
 
     void RemoveStaleTemporaries() override { RemoveStaleTemporariesIn(base_); }
 
+    std::error_code RemoveFile(const fs::path& name) override {
+        if (!IsEntryName(name)) {
+            return std::make_error_code(std::errc::invalid_argument);
+        }
+        return DeleteFileW((base_ + name.native()).c_str()) ? std::error_code() : LastWin32Error();
+    }
+
 private:
     // The kind the listing already knows; a further look only for links, which are followed.
     PathKind EntryKind(const WIN32_FIND_DATAW& entry) const {

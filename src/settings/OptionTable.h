@@ -46,7 +46,8 @@ enum class ControlKind { Tabs, List, CheckBox, EditBox };
     ROW(rewriteTitle,     bool,        CheckBox, u8"选择框替换标题",          u8"替换标题",             false)                     \
     ROW(useRegex,         bool,        CheckBox, u8"选择框使用正则",          u8"使用正则",             true)                      \
     ROW(matchText,        std::string, EditBox,  u8"编辑框匹配式",            u8"匹配式",               "(.+)[_-].*")              \
-    ROW(replaceText,      std::string, EditBox,  u8"编辑框替换式",            u8"替换式",               "$1")
+    ROW(replaceText,      std::string, EditBox,  u8"编辑框替换式",            u8"替换式",               "$1")                      \
+    ROW(keepRandomLinks,  bool,        CheckBox, u8"选择框固定随机链接",      u8"固定随机链接",         false)
 // clang-format on
 
 /// One enumerator per row, named after its field.

@@ -20,6 +20,7 @@ inline constexpr const char* kFirstSaveLines[] = {
     "使用正则=真",
     "匹配式=(.+)[_-].*",
     "替换式=$1",
+    "固定随机链接=假",
 };
 
 }  // namespace tessivane::testing

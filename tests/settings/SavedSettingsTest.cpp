@@ -69,7 +69,7 @@ TEST(DesignedTemplatesTest, AreTheDesignedTextsByteForByte) {
     EXPECT_EQ(DefaultTemplate2(), G("<title>#本篇标题#</title>\r\n<body>\r\n#导入的文件内容#\r\n</body>"));
 }
 
-TEST_F(SavedSettingsTest, FirstSaveWritesTheSixteenLinesAndFiveTemplatesAndASecondSaveTheSameBytes) {
+TEST_F(SavedSettingsTest, FirstSaveWritesEveryKeyAndFiveTemplatesAndASecondSaveTheSameBytes) {
     for (int pass = 1; pass <= 2; ++pass) {
         ASSERT_TRUE(SaveSettings(store_, folder_, DesignedOptions())) << pass;
         EXPECT_EQ(SettingsBytes(), FirstSaveBytes()) << pass;
