@@ -23,7 +23,9 @@ endforeach()
 
 add_custom_target(installer
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${stage}
-  COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${stage} --strip
+  # The default component: the portable marker stays out, and the installed programs keep their
+  # settings in %APPDATA%.
+  COMMAND ${CMAKE_COMMAND} --install ${PROJECT_BINARY_DIR} --prefix ${stage} --strip --component Unspecified
   COMMAND ${CMAKE_COMMAND} -DSTAGE=${stage} -DOUTPUT=${installer_dir}
           -P ${CMAKE_CURRENT_LIST_DIR}/NsisFileLists.cmake
   # -NOCD: the staged files and the generated lists are found from here, not from the script's folder.

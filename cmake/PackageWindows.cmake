@@ -1,5 +1,6 @@
 # The portable zip of the Windows build, made by CPack from the install rules: the window and the
-# command line, a short README in Chinese and English, and the licences of what is linked into them.
+# command line, a short README in Chinese and English, the portable marker, and the licences of
+# what is linked into them.
 # cpack --preset windows (scripts/build-windows.sh) gives build/windows/tessivane-<version>-win64.zip.
 set(CPACK_GENERATOR ZIP)
 set(CPACK_PACKAGE_NAME tessivane)
@@ -12,6 +13,11 @@ set(CPACK_STRIP_FILES ON)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/README.txt ${PROJECT_BINARY_DIR}/packaging/README.txt @ONLY
                NEWLINE_STYLE WIN32)
 install(FILES ${PROJECT_BINARY_DIR}/packaging/README.txt DESTINATION .)
+# The mark of a portable copy, whose settings stay beside the programs: in the zip alone, never
+# installed (cmake/InstallerWindows.cmake stages the default component only).
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/portable.txt ${PROJECT_BINARY_DIR}/packaging/portable.txt
+               @ONLY NEWLINE_STYLE WIN32)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/portable.txt DESTINATION . COMPONENT portable)
 
 # What the static program holds: PCRE2, CLI11's code, GCC's runtime with its exception, mingw-w64's
 # C runtime and threads.

@@ -6,7 +6,8 @@
 ;   VERSION, VERSION_QUAD, PUBLISHER  the project's version and maker
 ;   ICON                               the programs' icon
 ;   OUTFILE                            where the installer goes
-; and writes files-install.nsh / files-uninstall.nsh there, naming every staged file.
+; and writes files-install.nsh / files-uninstall.nsh / folders-uninstall.nsh there, naming every
+; staged file and folder.
 ;
 ; Hand-written rather than CPack's NSIS generator: CMake 3.25's template sets no Target, so its
 ; installer is a 32-bit ANSI one, which a 64-bit-only Wine cannot start, and it never calls
@@ -45,6 +46,7 @@ VIAddVersionKey /LANG=0 "FileDescription" "${PRODUCT} ${VERSION} Setup"
 VIAddVersionKey /LANG=0 "LegalCopyright" "${PUBLISHER}"
 
 !include "MUI2.nsh"
+!include "LogicLib.nsh"
 
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
@@ -70,6 +72,64 @@ LangString LinkUninstall ${LANG_SIMPCHINESE} "${LINK_UNINSTALL_ZH}"
 LangString LinkUninstall ${LANG_ENGLISH} "${LINK_UNINSTALL_EN}"
 LangString CliHelp ${LANG_SIMPCHINESE} "在命令提示符中使用 Tessivane 命令行版"
 LangString CliHelp ${LANG_ENGLISH} "Use the Tessivane command line in a command prompt"
+; $R1: the program that is running.
+LangString Running ${LANG_SIMPCHINESE} "Tessivane 正在运行：$R1$\r$\n$\r$\n请先关闭它，然后点击“重试”；点击“取消”则放弃，什么也不改动。"
+LangString Running ${LANG_ENGLISH} "Tessivane is running: $R1$\r$\n$\r$\nClose it, then press Retry; Cancel leaves everything as it is."
+; $R9: the files that are left, one a line.
+LangString NotRemoved ${LANG_SIMPCHINESE} "这些文件没能删除，卸载没有完成（卸载程序仍在，关闭占用它们的程序后可再次卸载）：$R9"
+LangString NotRemoved ${LANG_ENGLISH} "These files could not be removed, so the uninstall is not complete (the uninstaller stays; close what holds them and uninstall again):$R9"
+
+; Sets $R1 to the first installed program that is running (Windows lets no one write to a running
+; program's file), or to "" when none is.
+!macro FIND_RUNNING UN
+Function ${UN}FindRunning
+  StrCpy $R1 ""
+  ${ForEach} $R3 1 2 + 1
+    ${If} $R3 == 1
+      StrCpy $R4 "$INSTDIR\tessivane.exe"
+    ${Else}
+      StrCpy $R4 "$INSTDIR\tessivane-cli.exe"
+    ${EndIf}
+    ${If} ${FileExists} $R4
+    ${AndIf} $R1 == ""
+      ClearErrors
+      FileOpen $R2 $R4 a
+      ${If} ${Errors}
+        StrCpy $R1 $R4
+      ${Else}
+        FileClose $R2
+      ${EndIf}
+    ${EndIf}
+  ${Next}
+FunctionEnd
+
+; The message also goes to standard error, where a silent run that shows no box can still say it.
+Function ${UN}Fail
+  Exch $R5
+  MessageBox MB_OK|MB_ICONSTOP $R5 /SD IDOK
+  System::Call 'kernel32::GetStdHandle(i -12) p .R6'
+  ${If} $R6 P<> 0
+  ${AndIf} $R6 P<> -1
+    FileWrite $R6 "$R5$\r$\n"
+  ${EndIf}
+  SetErrorLevel 2
+  Quit
+FunctionEnd
+
+; Until no installed program runs: the user closes it and retries, or gives up; silent, it fails.
+Function ${UN}WaitForPrograms
+  retry:
+  Call ${UN}FindRunning
+  ${If} $R1 == ""
+    Return
+  ${EndIf}
+  MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(Running)" /SD IDCANCEL IDRETRY retry
+  Push "$(Running)"
+  Call ${UN}Fail
+FunctionEnd
+!macroend
+!insertmacro FIND_RUNNING ""
+!insertmacro FIND_RUNNING "un."
 
 Function .onInit
   ; Installed for every user of the machine: the shortcuts too.
@@ -77,13 +137,17 @@ Function .onInit
   SetRegView 64
 FunctionEnd
 
+; Nothing is removed while a program of the installation runs: its file would stay behind.
 Function un.onInit
   SetShellVarContext all
   SetRegView 64
+  Call un.WaitForPrograms
 FunctionEnd
 
 Section "Tessivane"
   SectionIn RO
+  ; The files are replaced only when no program of an earlier installation holds them.
+  Call WaitForPrograms
   !include "files-install.nsh"
   WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
@@ -120,7 +184,15 @@ Section "Uninstall"
   Delete "${MENU_FOLDER}\${LINK_UNINSTALL_EN}"
   RMDir "${MENU_FOLDER}"
 
+  ; files-uninstall.nsh names in $R9 every file it could not delete; then the uninstaller and its
+  ; entry stay, and the uninstall fails rather than report success over them.
+  StrCpy $R9 ""
   !include "files-uninstall.nsh"
+  ${If} $R9 != ""
+    Push "$(NotRemoved)"
+    Call un.Fail
+  ${EndIf}
+  !include "folders-uninstall.nsh"
   Delete "$INSTDIR\${UNINSTALLER}"
   RMDir "$INSTDIR"
 

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs tessivane-setup.exe silently in the build's Wine prefix and uninstalls it again: the
 # files, shortcuts and uninstall entry it makes, the installed programs keeping their settings in
-# %APPDATA%\Tessivane (the window only when DISPLAY is set), and an uninstall that removes all it
-# installed and nothing else (the user's settings, a site, a file the user put into the install
-# folder).
+# %APPDATA%\Tessivane (the window only when DISPLAY is set), an install or uninstall that fails and
+# touches nothing while the window runs, and an uninstall that removes all it installed and
+# nothing else (the user's settings, a site, a file the user put into the install folder); and
+# that nothing of it reached the home folder of whoever runs the check.
 #
 # Usage: scripts/windows/wine-env.sh run scripts/windows/check-installer.sh [SETUP.exe]
 #   (default build/windows/tessivane-setup.exe). It owns %APPDATA%\Tessivane and C:\tessivane-check
@@ -49,6 +50,11 @@ cp "$root/examples/settings/程序配置.ini" "$settings/"
 printf '<html><head><title>#本篇标题#</title></head><body>from-appdata-template #导入的文件内容#</body></html>\r\n' \
   >"$settings/模板1"
 cp "$root"/examples/articles/text/*.txt "$work/文章/"
+# Where Wine's menu builder would put what it makes of the shortcuts: menu entries, icons, desktop
+# files. Nothing may appear there; anything newer than the stamp did.
+home_places=("${XDG_DATA_HOME:-$HOME/.local/share}"/{applications,icons,desktop-directories}
+             "${XDG_CONFIG_HOME:-$HOME/.config}/menus" "$HOME/Desktop")
+touch "$work/started"
 
 start=$(now)
 wine_run "$setup" /S || fail "the silent install ended with status $?"
@@ -82,10 +88,28 @@ wine_run "$install/tessivane-cli.exe" -q --folder "$work_win\\文章" --output "
   fail "the installed tessivane-cli.exe made no site"
 pages=$(grep -l from-appdata-template "$work/网站"/*.htm 2>/dev/null | wc -l)
 [ "$pages" -ge 6 ] || fail "$pages pages were made with the template of %APPDATA%\\Tessivane, not 6 or more"
-# The window, closed at once, saves its settings: into %APPDATA%\Tessivane too, which had no 模板2-5.
+# While the window runs, neither a silent install over it nor a silent uninstall touches a file:
+# each fails with a non-zero status and says why on stderr. Then the window, closed, saves its
+# settings: into %APPDATA%\Tessivane too, which had no 模板2-5.
 if [ -n "${DISPLAY:-}" ]; then
   "$WINE64" "$install/tessivane.exe" </dev/null &
   window=$!
+  sleep 2
+  installed=$(snapshot "$install")
+  mkdir -p "$work/uninstaller"
+  cp "$install/uninstall.exe" "$work/uninstaller/"
+  refused() {
+    local what=$1 said status=0
+    shift
+    said=$(wine_run "$@" 2>&1 >/dev/null) || status=$?
+    [ "$status" -ne 0 ] || fail "$what succeeded while tessivane.exe was running"
+    grep -qF 'tessivane.exe' <<<"$said" || fail "$what did not name the running tessivane.exe on stderr: '$said'"
+  }
+  refused "a silent install" "$setup" /S
+  refused "a silent uninstall" cmd /c "$work_win\\uninstaller\\uninstall.exe /S _?=$install_win"
+  rm -r "$work/uninstaller"
+  [ "$(snapshot "$install")" = "$installed" ] || fail "an install or uninstall changed the installation while tessivane.exe was running"
+  wine_run reg query "$uninstall_key" >/dev/null 2>&1 || fail "an uninstall removed the uninstall entry while tessivane.exe was running"
   # A close sent before the window exists is lost: send it until the program ends.
   for _ in $(seq 40); do
     sleep 0.25
@@ -102,6 +126,7 @@ fi
 if compgen -G "$install/程序配置.ini" >/dev/null || compgen -G "$install/模板[1-5]" >/dev/null; then
   fail "settings appeared in the install folder"
 fi
+[ ! -e "$install/portable.txt" ] || fail "the portable zip's marker was installed"
 
 # The uninstaller copies itself elsewhere and returns at once unless told where the installation
 # is with _?=; a copy of it, told so, removes the original too and is waited for. cmd passes the
@@ -121,6 +146,8 @@ left=$(find "$install" -mindepth 1 -printf '%P\n' 2>/dev/null || true)
 [ ! -e "$desktop_link" ] || fail "the desktop shortcut is still there"
 wine_run reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry is still there"
 [ "$(snapshot "$settings"; snapshot "$work")" = "$before" ] || fail "the uninstall changed the settings or the site"
+made=$(find "${home_places[@]}" -newer "$work/started" ! -type d 2>/dev/null | head -n 5 || true)
+[ -z "$made" ] || fail "the install wrote into the home folder: $made"
 
 if [ "$failures" -gt 0 ]; then
   echo "check-installer: $failures failures; what they left stays in $WINEPREFIX" >&2

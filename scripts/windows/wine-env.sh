@@ -14,7 +14,7 @@ export WINEPREFIX=${TESSIVANE_WINEPREFIX:-$tessivane_root/build/windows/wine}
 export WINEDEBUG=-all
 # No Mono or Gecko: nothing here needs them, and their install would ask through a dialog. No menu
 # builder: the installer's shortcuts would otherwise become menu entries of this machine's desktop.
-export WINEDLLOVERRIDES="mscoree,mshtml=,winemenubuilder.exe=d"
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Debian's wine64 alone puts nothing on PATH; the wine package adds the usual names.
 WINE64=$(command -v wine64 || echo /usr/lib/wine/wine64)
 WINESERVER=$(command -v wineserver || echo /usr/lib/wine/wineserver64)

@@ -36,11 +36,11 @@ public:
         return names + QAccessibleWidget::actionNames();
     }
 
+    // As Qt's buttons press: the click comes from the event loop once the call has returned, so
+    // that nothing the click starts keeps the screen reader waiting.
     void doAction(const QString& action) override {
         if (action == toggleAction() || action == pressAction()) {
-            if (widget()->isEnabled()) {
-                Box()->click();
-            }
+            Box()->animateClick();
             return;
         }
         QAccessibleWidget::doAction(action);

@@ -4,7 +4,8 @@
 namespace tessivane::app {
 
 /// From then on, a check box ticked or unticked through its accessibility action is clicked, so
-/// the option rules that listen to clicks run, while a value set from code still runs none.
+/// the option rules that listen to clicks run, while a value set from code still runs none. The
+/// click comes from the event loop, after the action has returned.
 /// Installs once, however often it is called.
 void InstallCheckBoxAccessibility();
 

@@ -22,9 +22,11 @@ public:
 
     QStringList actionNames() const override { return {pressAction()}; }
 
+    // The press may open a message box, whose own loop would hold the screen reader's call until
+    // the box is closed: the call returns at once and the press runs from the event loop.
     void doAction(const QString& action) override {
         if (action == pressAction()) {
-            Link()->Press();
+            QMetaObject::invokeMethod(Link(), &LinkLabel::Press, Qt::QueuedConnection);
         }
     }
 

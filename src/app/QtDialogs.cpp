@@ -56,10 +56,15 @@ engine::ReportAnswer QtDialogs::AskYesNoCancel(std::string_view utf8) {
 
 // Where files were last picked, as the system's own dialog remembers it for each program.
 std::vector<std::filesystem::path> QtDialogs::OpenFiles(std::string_view title,
-                                                        std::span<const window::FileType> types) {
-    OpenFilesDialog dialog(FromUtf8(title), QtFilter(types));
+                                                        std::span<const window::FileType> types,
+                                                        std::size_t& type) {
+    const QStringList filters = QtFilter(types).split(u";;"_s);
+    OpenFilesDialog dialog(FromUtf8(title), filters.join(u";;"_s));
     if (const std::optional<QString> folder = filesFolder_.Recall()) {
         dialog.setDirectory(*folder);
+    }
+    if (type < static_cast<std::size_t>(filters.size())) {
+        dialog.selectNameFilter(filters[static_cast<qsizetype>(type)]);
     }
     if (dialog.exec() != QDialog::Accepted) {
         return {};
@@ -67,6 +72,9 @@ std::vector<std::filesystem::path> QtDialogs::OpenFiles(std::string_view title,
     const QStringList chosen = dialog.chosenFiles();
     if (!chosen.isEmpty()) {
         filesFolder_.Remember(QFileInfo(chosen.first()).absolutePath());
+        if (const qsizetype picked = filters.indexOf(dialog.selectedNameFilter()); picked >= 0) {
+            type = static_cast<std::size_t>(picked);
+        }
     }
     std::vector<std::filesystem::path> paths;
     for (const QString& path : chosen) {
@@ -75,9 +83,10 @@ std::vector<std::filesystem::path> QtDialogs::OpenFiles(std::string_view title,
     return paths;
 }
 
-std::filesystem::path QtDialogs::ChooseFolder(std::string_view title) {
+std::filesystem::path QtDialogs::ChooseFolder(std::string_view title, const std::filesystem::path& start) {
     return ToPath(QFileDialog::getExistingDirectory(
-        nullptr, FromUtf8(title), QString(), QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog));
+        nullptr, FromUtf8(title), start.empty() ? QString() : FromPath(start),
+        QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog));
 }
 
 void QtDialogs::OpenAddress(std::string_view address) {

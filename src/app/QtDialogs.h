@@ -28,9 +28,11 @@ public:
     engine::ReportAnswer AskYesNoCancel(std::string_view utf8) override;
     /// Remembers the folder the files were picked in, for the next time.
     std::vector<std::filesystem::path> OpenFiles(std::string_view title,
-                                                 std::span<const window::FileType> types) override;
-    /// Qt's own folder browser, which speaks the program's language whatever the desktop's.
-    std::filesystem::path ChooseFolder(std::string_view title) override;
+                                                 std::span<const window::FileType> types,
+                                                 std::size_t& type) override;
+    /// Qt's own folder browser, which speaks the program's language whatever the desktop's; modal
+    /// to the whole program.
+    std::filesystem::path ChooseFolder(std::string_view title, const std::filesystem::path& start) override;
     void OpenAddress(std::string_view address) override;
     /// The folder's file address, to the desktop's handler as any address.
     void OpenFolder(const std::filesystem::path& folder) override;

@@ -9,7 +9,8 @@
 #include <QStyle>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
+
+#include "window/WindowFit.h"
 
 namespace tessivane::app {
 namespace {
@@ -17,30 +18,8 @@ namespace {
 // Until the window manager has framed the window its frame is unknown: a title bar of this
 // height and thin borders, rather more than most frames take.
 constexpr QMargins kFrameGuess{4, 40, 4, 4};
-// However small the screen, the window keeps room for a few controls and its scroll bars.
-constexpr QSize kSmallest{240, 160};
 
 }  // namespace
-
-WindowFit FitWindow(QRect area, QSize content, QMargins frame, int scrollBarExtent) {
-    const QSize room = area.size().shrunkBy(frame).expandedTo(kSmallest);
-    QSize client = content;
-    bool vertical = client.height() > room.height();
-    if (vertical) {
-        client.rwidth() += scrollBarExtent;
-    }
-    if (client.width() > room.width()) {
-        client.rheight() += scrollBarExtent;
-        if (!vertical && client.height() > room.height()) {
-            client.rwidth() += scrollBarExtent;
-        }
-    }
-    client = client.boundedTo(room);
-    const QSize outer = client.grownBy(frame);
-    const QPoint place(area.x() + std::max(0, (area.width() - outer.width()) / 2),
-                       area.y() + std::max(0, (area.height() - outer.height()) / 2));
-    return {QRect(place, outer), client};
-}
 
 ScreenFit::ScreenFit(QWidget& window, QScrollArea& scroll, QSize content)
     : QObject(&window), window_(window), scroll_(scroll), content_(content) {
@@ -56,15 +35,18 @@ void ScreenFit::Apply(bool place) {
     const int bar =
         scroll_.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_.verticalScrollBar());
     const QMargins frame = Frame();
-    const WindowFit fit = FitWindow(screen->availableGeometry(), content_, frame, bar);
-    window_.setFixedSize(fit.client);
+    const QRect area = screen->availableGeometry();
+    const window::WindowFit fit = window::FitWindow(
+        {area.x(), area.y(), area.width(), area.height()}, {content_.width(), content_.height()},
+        {frame.left(), frame.top(), frame.right(), frame.bottom()}, bar);
+    window_.setFixedSize(fit.client.width, fit.client.height);
     if (!place) {
         return;
     }
     placedOn_ = screen;
     // Before the window exists its position is its frame's, which the window manager honours;
     // once it exists, Qt takes the position as the frame's only when it knows the frame.
-    QPoint at = fit.frame.topLeft();
+    QPoint at(fit.frame.x, fit.frame.y);
     if (window_.testAttribute(Qt::WA_WState_Created) && !FrameKnown()) {
         at += QPoint(frame.left(), frame.top());
     }

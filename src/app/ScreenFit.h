@@ -4,7 +4,6 @@
 
 #include <QMargins>
 #include <QObject>
-#include <QRect>
 #include <QSize>
 
 class QScreen;
@@ -12,16 +11,6 @@ class QScrollArea;
 class QWidget;
 
 namespace tessivane::app {
-
-struct WindowFit {
-    QRect frame;   // the window with its frame, on the screen
-    QSize client;  // the window's inside: the content, or what of it fits plus the scroll bars
-};
-
-/// Where a window whose content is `content` goes in a free area: the whole content when it fits,
-/// otherwise as much as fits with the scroll bars it then needs. The frame is centred and never
-/// leaves the area at its top or left, where the title bar and the first controls are.
-WindowFit FitWindow(QRect area, QSize content, QMargins frame, int scrollBarExtent);
 
 /// Keeps a top-level window whose inside is the scroll area fitted to its screen: placed at once,
 /// placed again when it is first shown on another screen and once the window manager's frame is

@@ -90,6 +90,11 @@ bool FolderIsWritable(const fs::path& folder) {
     return ::access(folder.c_str(), W_OK | X_OK) == 0;
 }
 
+bool KeepsSettingsBeside(const fs::path& programFolder) {
+    return FolderIsWritable(programFolder) && !IsSystemFolder(programFolder) &&
+           IsPrivateFolder(programFolder);
+}
+
 bool IsSystemFolder(const fs::path& folder) {
     const fs::path normal = folder.lexically_normal();
     for (const fs::path& root : {fs::path("/usr"), fs::path("/opt")}) {

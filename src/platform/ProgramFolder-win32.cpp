@@ -1,4 +1,5 @@
-// Where the running program lives and where per-user settings go, over Windows calls.
+// Where the running program lives and where its settings go, over Windows calls: beside a portable
+// copy, or in the user's %APPDATA%.
 #include "platform/ProgramFolder.h"
 
 #include <windows.h>
@@ -8,8 +9,10 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <memory>
 #include <vector>
 
+#include "platform/ProgramFolder-win32.h"
 #include "platform/WinFiles-win32.h"
 
 namespace tessivane::platform {
@@ -64,6 +67,59 @@ bool OnlyTrustedMayWrite(const ACL& acl, PSID user) {
     }
     return true;
 }
+
+// The marker file the portable zip holds beside the programs.
+constexpr wchar_t kPortableMarker[] = L"portable.txt";
+
+// The token of the program's own process, closed when it goes.
+std::unique_ptr<void, decltype(&CloseHandle)> ProcessToken() {
+    HANDLE token = nullptr;
+    OpenProcessToken(GetCurrentProcess(), TOKEN_DUPLICATE | TOKEN_QUERY, &token);
+    return {token, &CloseHandle};
+}
+
+// What Windows reports of a folder's access: its security descriptor, none where the file system
+// keeps no access lists, and whether its volume can be written at all.
+class FolderAccess {
+public:
+    explicit FolderAccess(const fs::path& folder) : path_(ApiPath(folder)) {
+        const DWORD attributes = GetFileAttributesW(path_.c_str());
+        folder_ = attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+        if (!folder_) {
+            return;
+        }
+        const SECURITY_INFORMATION wanted =
+            OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+        DWORD size = 0;
+        GetFileSecurityW(path_.c_str(), wanted, nullptr, 0, &size);
+        descriptor_.resize(size);
+        if (size == 0 || !GetFileSecurityW(path_.c_str(), wanted, descriptor_.data(), size, &size)) {
+            // A file system without access lists says so; any other failure shuts the folder.
+            const DWORD error = GetLastError();
+            unsupported_ = error == ERROR_NOT_SUPPORTED || error == ERROR_INVALID_FUNCTION;
+            descriptor_.clear();
+        }
+    }
+
+    bool IsFolder() const { return folder_ && (unsupported_ || !descriptor_.empty()); }
+    /// Nothing where the file system keeps no access lists.
+    PSECURITY_DESCRIPTOR Descriptor() const {
+        return descriptor_.empty() ? nullptr : const_cast<BYTE*>(descriptor_.data());
+    }
+    bool ReadOnlyVolume() const {
+        wchar_t root[MAX_PATH + 1] = {};
+        DWORD flags = 0;
+        return GetVolumePathNameW(path_.c_str(), root, MAX_PATH) &&
+               GetVolumeInformationW(root, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0) &&
+               (flags & FILE_READ_ONLY_VOLUME) != 0;
+    }
+
+private:
+    std::wstring path_;
+    bool folder_ = false;
+    bool unsupported_ = false;
+    std::vector<BYTE> descriptor_;
+};
 
 // Whether one path is the other or lies below it, letters of either case alike.
 bool IsWithin(const fs::path& path, const fs::path& root) {
@@ -136,26 +192,21 @@ bool IsPrivateFolder(const fs::path& folder) {
     return isPrivate;
 }
 
-bool FolderIsWritable(const fs::path& folder) {
-    const std::wstring path = ApiPath(folder);
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+bool MayAddFiles(PSECURITY_DESCRIPTOR folder, HANDLE token) {
+    BOOL present = FALSE;
+    BOOL defaulted = FALSE;
+    PACL acl = nullptr;
+    if (folder == nullptr) {
+        return true;
+    }
+    if (!GetSecurityDescriptorDacl(folder, &present, &acl, &defaulted)) {
         return false;
     }
-    const SECURITY_INFORMATION wanted =
-        OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
-    DWORD size = 0;
-    GetFileSecurityW(path.c_str(), wanted, nullptr, 0, &size);
-    std::vector<BYTE> descriptor(size);
-    HANDLE token = nullptr;
+    if (!present || acl == nullptr) {
+        return true;  // no access list lets everyone in
+    }
     HANDLE impersonation = nullptr;
-    if (size == 0 || !GetFileSecurityW(path.c_str(), wanted, descriptor.data(), size, &size) ||
-        !OpenProcessToken(GetCurrentProcess(), TOKEN_DUPLICATE | TOKEN_QUERY, &token)) {
-        return false;
-    }
-    const bool duplicated = DuplicateToken(token, SecurityImpersonation, &impersonation) != 0;
-    CloseHandle(token);
-    if (!duplicated) {
+    if (!DuplicateToken(token, SecurityImpersonation, &impersonation)) {
         return false;
     }
     GENERIC_MAPPING mapping{FILE_GENERIC_READ, FILE_GENERIC_WRITE, FILE_GENERIC_EXECUTE, FILE_ALL_ACCESS};
@@ -163,10 +214,30 @@ bool FolderIsWritable(const fs::path& folder) {
     DWORD privilegesSize = sizeof privileges;
     DWORD granted = 0;
     BOOL allowed = FALSE;
-    const bool checked = AccessCheck(descriptor.data(), impersonation, FILE_ADD_FILE, &mapping, &privileges,
+    const bool checked = AccessCheck(folder, impersonation, FILE_ADD_FILE, &mapping, &privileges,
                                      &privilegesSize, &granted, &allowed) != 0;
     CloseHandle(impersonation);
     return checked && allowed;
+}
+
+bool KeepsSettingsBeside(const PortablePlace& place, HANDLE token) {
+    return place.marked && !place.systemFolder && !place.readOnlyVolume && MayAddFiles(place.access, token);
+}
+
+bool FolderIsWritable(const fs::path& folder) {
+    const FolderAccess access(folder);
+    return access.IsFolder() && !access.ReadOnlyVolume() &&
+           MayAddFiles(access.Descriptor(), ProcessToken().get());
+}
+
+bool KeepsSettingsBeside(const fs::path& programFolder) {
+    const FolderAccess access(programFolder);
+    std::error_code error;
+    const PortablePlace place{.marked = fs::is_regular_file(programFolder / kPortableMarker, error),
+                              .systemFolder = IsSystemFolder(programFolder),
+                              .readOnlyVolume = access.ReadOnlyVolume(),
+                              .access = access.Descriptor()};
+    return access.IsFolder() && KeepsSettingsBeside(place, ProcessToken().get());
 }
 
 bool IsSystemFolder(const fs::path& folder) {

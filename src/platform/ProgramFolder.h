@@ -33,4 +33,11 @@ bool FolderIsWritable(const std::filesystem::path& folder);
 /// Program Files folders and the Windows folder.
 bool IsSystemFolder(const std::filesystem::path& folder);
 
+/// Whether the settings live in the program's own folder rather than in the user's. On POSIX when
+/// the folder can be written, is no system folder and no other user can write it. On Windows, as a
+/// portable program's do, when the copy was unpacked from the portable zip (the marker file
+/// "portable.txt" lies beside it), the folder is no system folder and this user may add files to
+/// it: an installed copy keeps them in %APPDATA%.
+bool KeepsSettingsBeside(const std::filesystem::path& programFolder);
+
 }  // namespace tessivane::platform

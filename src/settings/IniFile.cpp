@@ -29,15 +29,15 @@ std::string ReadIniValue(platform::FileSystem& files, const std::filesystem::pat
     return value ? *value : std::string(defaultValue);
 }
 
-bool StoreIniDocument(platform::FileSystem& files, const std::filesystem::path& file,
-                      const IniDocument& document) {
-    return !files.WriteFile(file, document.Bytes(), platform::kSettingsPolicy);
+std::error_code StoreIniDocument(platform::FileSystem& files, const std::filesystem::path& file,
+                                 const IniDocument& document) {
+    return files.WriteFile(file, document.Bytes(), platform::kSettingsPolicy);
 }
 
 bool WriteIniValue(platform::FileSystem& files, const std::filesystem::path& file, std::string_view section,
                    std::string_view key, std::string_view value) {
     auto document = LoadIniDocument(files, file);
-    return document && document->Set(section, key, value) && StoreIniDocument(files, file, *document);
+    return document && document->Set(section, key, value) && !StoreIniDocument(files, file, *document);
 }
 
 }  // namespace tessivane::settings

@@ -24,9 +24,9 @@ std::optional<IniDocument> LoadIniDocument(platform::FileSystem& files, const st
 
 /// Replaces the file whole with the document as settings files are written (through its links,
 /// a read-only file refused, through a temporary file, so that a write that dies midway leaves
-/// the old file).
-bool StoreIniDocument(platform::FileSystem& files, const std::filesystem::path& file,
-                      const IniDocument& document);
+/// the old file); the cause when it could not.
+std::error_code StoreIniDocument(platform::FileSystem& files, const std::filesystem::path& file,
+                                 const IniDocument& document);
 
 /// Sets one entry and rewrites the file; false, with the file untouched, when it fails.
 bool WriteIniValue(platform::FileSystem& files, const std::filesystem::path& file, std::string_view section,

@@ -51,18 +51,19 @@ void Load(SettingsStore& store, const OptionRow& row, GenerationOptions& options
         row.member);
 }
 
-bool Save(SettingsStore& store, const OptionRow& row, const GenerationOptions& options) {
+// Into the held copy of the file: whether it reaches the file, the commit says.
+void Save(SettingsStore& store, const OptionRow& row, const GenerationOptions& options) {
     const std::string_view key = *row.key;
-    return std::visit(
+    std::visit(
         [&](auto member) {
             auto value = options.*member;
             using T = decltype(value);
             if constexpr (std::is_same_v<T, bool>) {
-                return store.SaveCheckBox(OptionCheckBox(key, value));
+                store.SaveCheckBox(OptionCheckBox(key, value));
             } else if constexpr (std::is_same_v<T, std::string>) {
-                return store.WriteText(key, value);
+                store.WriteText(key, value);
             } else {
-                return store.WriteNumber(key, static_cast<int>(value));
+                store.WriteNumber(key, static_cast<int>(value));
             }
         },
         row.member);
@@ -120,35 +121,46 @@ SettingsLoad LoadSettings(SettingsStore& store, const std::filesystem::path& fol
     return load;
 }
 
-bool SaveSettings(SettingsStore& store, const std::filesystem::path& folder,
-                  const GenerationOptions& options) {
-    TemplateWrites all;
-    all.fill(true);
-    return SaveSettings(store, folder, options, all);
+SaveScope SaveScope::All() {
+    SaveScope all;
+    all.templates.fill(true);
+    all.options.fill(true);
+    return all;
 }
 
-bool SaveSettings(SettingsStore& store, const std::filesystem::path& folder, const GenerationOptions& options,
-                  const TemplateWrites& writes) {
+std::vector<SaveFailure> SaveSettings(SettingsStore& store, const std::filesystem::path& folder,
+                                      const GenerationOptions& options, const SaveScope& scope) {
     // Without a settings folder nothing is saved, least of all into the current folder.
     if (folder.empty()) {
-        return false;
+        return {{{}, std::make_error_code(std::errc::no_such_file_or_directory)}};
     }
-    store.SetSection(kSection);
-    bool allWritten = true;
+    std::vector<SaveFailure> failures;
     for (std::size_t i = 0; i < kTemplateCount; ++i) {
-        if (writes[i]) {
-            allWritten &= WriteFileText(TemplateFilePath(folder, static_cast<int>(i) + 1),
-                                        options.templates[i], false, store.Files());
+        const std::filesystem::path file = TemplateFilePath(folder, static_cast<int>(i) + 1);
+        if (scope.templates[i] || store.Files().Classify(file).kind == platform::PathKind::Missing) {
+            if (const std::error_code cause =
+                    ReplaceSettingsFile(file, options.templates[i], store.Files())) {
+                failures.push_back({file, cause});
+            }
         }
     }
     // All keys go to the file in one replacement, so it never holds half of a save.
+    store.SetSection(kSection);
     store.BeginUpdate();
     for (const OptionRow& row : kOptionRows) {
-        if (row.IsSaved()) {
-            allWritten &= Save(store, row, options);
+        if (row.IsSaved() && (scope.options[static_cast<std::size_t>(row.id)] || !store.Holds(*row.key))) {
+            Save(store, row, options);
         }
     }
-    return store.CommitUpdate() && allWritten;
+    if (const std::error_code cause = store.CommitUpdate()) {
+        failures.push_back({SettingsFilePath(folder), cause});
+    }
+    return failures;
+}
+
+bool SaveSettings(SettingsStore& store, const std::filesystem::path& folder,
+                  const GenerationOptions& options) {
+    return SaveSettings(store, folder, options, SaveScope::All()).empty();
 }
 
 bool ApplyStoredValue(GenerationOptions& options, std::string_view key, std::string_view storedValue) {

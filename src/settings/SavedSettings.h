@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include "settings/DefaultTemplates.h"
 #include "settings/OptionTable.h"
@@ -28,19 +29,38 @@ struct SettingsLoad {
 SettingsLoad LoadSettings(SettingsStore& store, const std::filesystem::path& folder,
                           GenerationOptions& options);
 
-/// Writes the five template files and the fifteen keys; false when any write failed. Each
-/// file is replaced whole, so a save that dies midway leaves the old file or the new one. An empty
-/// folder (no settings folder) writes nothing and gives false.
-bool SaveSettings(SettingsStore& store, const std::filesystem::path& folder,
-                  const GenerationOptions& options);
+/// A file a save could not write, and why.
+struct SaveFailure {
+    std::filesystem::path file;  // empty: there is no settings folder
+    std::error_code cause;
 
-/// Which template files a save writes: a file that was not taken whole when it was loaded (it
-/// could not be read, or holds a zero byte) and whose box nobody edited keeps what it holds.
+    bool operator==(const SaveFailure&) const = default;
+};
+
+/// Which template files a save writes, by number less one.
 using TemplateWrites = std::array<bool, kTemplateCount>;
 
-/// SaveSettings that writes only the template files `writes` names.
-bool SaveSettings(SettingsStore& store, const std::filesystem::path& folder, const GenerationOptions& options,
-                  const TemplateWrites& writes);
+/// What a save writes: the template files and the options it names, and besides them every
+/// template file that is missing and every key the settings file lacks. What it leaves out keeps
+/// what its file holds, which another copy of the program may have saved meanwhile.
+struct SaveScope {
+    TemplateWrites templates{};
+    std::array<bool, std::size(kOptionRows)> options{};  // by OptionId
+
+    /// Every template file and every option.
+    static SaveScope All();
+};
+
+/// Writes what the scope names; every file that could not be written comes back with its cause.
+/// Each file is replaced whole, so a save that dies midway leaves the old file or the new one; the
+/// keys go to the settings file in one replacement. An empty folder (no settings folder) writes
+/// nothing and gives one failure without a file.
+std::vector<SaveFailure> SaveSettings(SettingsStore& store, const std::filesystem::path& folder,
+                                      const GenerationOptions& options, const SaveScope& scope);
+
+/// Writes the five template files and every key; false when any write failed.
+bool SaveSettings(SettingsStore& store, const std::filesystem::path& folder,
+                  const GenerationOptions& options);
 
 /// Applies one key in its stored form, as LoadSettings would have read it from a line of the
 /// file (key and value GBK; blanks around them and quotes enclosing the value dropped). False

@@ -26,9 +26,7 @@ std::filesystem::path TemplateFilePath(const std::filesystem::path& folder, int 
 
 std::optional<std::filesystem::path> DefaultSettingsFolder(platform::FileSystem& files) {
     std::filesystem::path programFolder = platform::ProgramFolder();
-    // Installed in /usr/bin the settings stay per user, even for the superuser, who could write there.
-    if (platform::FolderIsWritable(programFolder) && !platform::IsSystemFolder(programFolder) &&
-        platform::IsPrivateFolder(programFolder)) {
+    if (platform::KeepsSettingsBeside(programFolder)) {
         return programFolder;
     }
     std::optional<std::filesystem::path> userFolder = platform::UserConfigFolder();
@@ -71,13 +69,21 @@ std::vector<std::filesystem::path> SettingsFilesIn(const std::filesystem::path& 
     return files;
 }
 
+std::error_code ReplaceSettingsFile(const std::filesystem::path& path, std::string_view bytes,
+                                    platform::FileSystem& files) {
+    if (path.empty()) {
+        return std::make_error_code(std::errc::invalid_argument);
+    }
+    return files.WriteFile(path, bytes, platform::kSettingsPolicy);
+}
+
 bool WriteFileText(const std::filesystem::path& path, std::string_view value, bool append,
                    platform::FileSystem& files) {
     if (path.empty()) {
         return false;
     }
     if (!append) {
-        return !files.WriteFile(path, value, platform::kSettingsPolicy);
+        return !ReplaceSettingsFile(path, value, files);
     }
     platform::FileRead read = files.ReadFile(path, platform::kReadCap);
     if (!read.Ok() && !read.Missing()) {

@@ -23,10 +23,10 @@ std::filesystem::path SettingsFilePath(const std::filesystem::path& folder);
 /// 模板1..模板5 in the folder.
 std::filesystem::path TemplateFilePath(const std::filesystem::path& folder, int number);
 
-/// The folder the settings live in: the program's own folder when it can be written, is not a
-/// system folder (/usr/bin) and no other user can write it, otherwise the per-user configuration
-/// folder, created when missing. Nothing when neither is of this user alone: settings that another
-/// user can plant would fill the pages.
+/// The folder the settings live in: the program's own folder when the system's rule keeps them
+/// beside it (platform::KeepsSettingsBeside), otherwise the per-user configuration folder, created
+/// when missing. Nothing when that is not of this user alone: settings that another user can plant
+/// would fill the pages.
 std::optional<std::filesystem::path> DefaultSettingsFolder(platform::FileSystem& files);
 
 /// How a template file was read.
@@ -50,6 +50,11 @@ LoadedTemplate LoadTemplate(const std::filesystem::path& path, const std::string
 
 /// The settings file and the five template files of the folder; none without a folder.
 std::vector<std::filesystem::path> SettingsFilesIn(const std::filesystem::path& folder);
+
+/// Replaces the file whole with the bytes, as settings and template files are written; the cause
+/// when it could not (a read-only file is refused and left as it was).
+std::error_code ReplaceSettingsFile(const std::filesystem::path& path, std::string_view bytes,
+                                    platform::FileSystem& files);
 
 /// Writes value (append: after the file's present bytes); false when it could not be written.
 /// The file is replaced whole, so a write that dies midway leaves the old file; a read-only file

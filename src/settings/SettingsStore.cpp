@@ -121,19 +121,36 @@ std::error_code SettingsStore::BeginUpdate() {
     if (!held_->document && !cause) {
         cause = std::make_error_code(std::errc::invalid_argument);  // no file bound
     }
+    held_->readCause = cause;
     return cause;
 }
 
-bool SettingsStore::CommitUpdate() {
+std::error_code SettingsStore::CommitUpdate() {
     if (!held_) {
-        return true;
+        return {};
     }
     const HeldWrites held = std::move(*held_);
     held_.reset();
+    if (!held.document) {
+        return held.readCause;
+    }
     if (!held.changed) {
-        return held.document.has_value();
+        return {};
     }
     return StoreIniDocument(*files_, IniFile(), *held.document);
+}
+
+bool SettingsStore::Holds(std::string_view key) {
+    const std::string_view section = AsName(section_);
+    const std::string_view name = AsName(key);
+    if (registryMode_ || IniFile().empty() || section.empty() || name.empty()) {
+        return false;
+    }
+    if (held_) {
+        return held_->document && held_->document->Find(section, name).has_value();
+    }
+    const auto document = LoadIniDocument(*files_, IniFile());
+    return document && document->Find(section, name).has_value();
 }
 
 bool SettingsStore::WriteText(std::string_view key, std::string_view value) {

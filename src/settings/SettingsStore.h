@@ -90,10 +90,13 @@ public:
     /// Reads the file once and holds it: the reads and writes that follow see and change that
     /// copy only, until CommitUpdate replaces the file once and whole (and not at all when
     /// nothing was written). BeginUpdate gives the cause when the file is there but cannot be
-    /// read; the reads then give their defaults. CommitUpdate is false when the file could not be
-    /// read or written, and then leaves it as it was.
+    /// read; the reads then give their defaults. CommitUpdate gives the cause when the file could
+    /// not be read or written, and then leaves it as it was.
     std::error_code BeginUpdate();
-    bool CommitUpdate();
+    std::error_code CommitUpdate();
+
+    /// Whether the selected section of the file holds the key (from the held copy during an update).
+    bool Holds(std::string_view key);
 
 private:
     std::string ReadStored(std::string_view key, std::string_view storedDefault);
@@ -109,6 +112,7 @@ private:
 
     struct HeldWrites {
         std::optional<IniDocument> document;  // nothing when the file could not be read
+        std::error_code readCause;            // why not
         bool changed = false;
     };
     std::optional<HeldWrites> held_;

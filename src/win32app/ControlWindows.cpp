@@ -38,11 +38,12 @@ WindowKind KindOf(const ControlRow& row) {
     constexpr DWORD child = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
     switch (row.kind) {
         case ControlKind::PictureBox:
-            return {WC_STATICW, child | WS_CLIPCHILDREN | SS_WHITERECT};
+            // Drawn by the window in the system's colour of windows, high contrast included.
+            return {WC_STATICW, child | WS_CLIPCHILDREN | SS_OWNERDRAW};
         case ControlKind::PictureButton:
             return {WC_STATICW, child | SS_OWNERDRAW | SS_NOTIFY};
         case ControlKind::Hyperlink:
-            return {WC_STATICW, child | SS_CENTER | SS_CENTERIMAGE | SS_NOTIFY};
+            return {WC_STATICW, child | WS_TABSTOP | SS_CENTER | SS_CENTERIMAGE | SS_NOTIFY};
         case ControlKind::Label:
             return {WC_STATICW, child | SS_LEFT | SS_CENTERIMAGE | SS_NOPREFIX};
         case ControlKind::Separator:
@@ -83,9 +84,34 @@ void FillItems(const ControlRow& row, HWND control) {
     }
 }
 
-bool Inside(const window::Rect& inner, const window::Rect& outer) {
-    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
-           inner.y + inner.height <= outer.y + outer.height;
+bool Overlap(const window::Rect& a, const window::Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// A static control does not show the focus: a link that has it gets the dotted frame of focus.
+LRESULT CALLBACK ShowFocus(HWND link, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR /*id*/,
+                           DWORD_PTR /*data*/) {
+    switch (message) {
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            InvalidateRect(link, nullptr, TRUE);
+            break;
+        case WM_PAINT: {
+            const LRESULT painted = DefSubclassProc(link, message, wParam, lParam);
+            const auto cues = SendMessageW(link, WM_QUERYUISTATE, 0, 0);
+            if (GetFocus() == link && (cues & UISF_HIDEFOCUS) == 0) {
+                RECT frame{};
+                GetClientRect(link, &frame);
+                HDC dc = GetDC(link);
+                DrawFocusRect(dc, &frame);
+                ReleaseDC(link, dc);
+            }
+            return painted;
+        }
+        default:
+            break;
+    }
+    return DefSubclassProc(link, message, wParam, lParam);
 }
 
 }  // namespace
@@ -107,6 +133,9 @@ HWND ControlWindows::CreateOne(const ControlRow& row, HWND window) {
                                    parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(row))),
                                    GetModuleHandleW(nullptr), nullptr);
     FillItems(row, control);
+    if (row.kind == ControlKind::Hyperlink) {
+        SetWindowSubclass(control, ShowFocus, 0, 0);
+    }
     if (row.kind == ControlKind::TemplateBox || row.kind == ControlKind::EditBox) {
         // Past the 32,767 characters an edit box takes by default: a template has no limit.
         SendMessageW(control, EM_SETLIMITTEXT, 0, 0);
@@ -114,14 +143,14 @@ HWND ControlWindows::CreateOne(const ControlRow& row, HWND window) {
     return control;
 }
 
-// Win32 puts a later sibling below an earlier one; a control that lies on a button's face (the
-// folder filter on its import button) has to stay above it, and the button then clips it out.
+// Win32 puts a later sibling below an earlier one, and a control paints all of its rectangle: a
+// control that lies on an earlier one (the folder filter on its import button, the 匹配式 box on
+// the end of the 替换标题 check box) has to stay above it, which then clips it out.
 void ControlWindows::PutOverlappedBelow() {
     const auto rows = window::Controls();
     for (std::size_t upper = 0; upper < rows.size(); ++upper) {
         for (std::size_t lower = 0; lower < upper; ++lower) {
-            if (rows[lower].kind == ControlKind::Button && rows[lower].parent == rows[upper].parent &&
-                Inside(rows[upper].place, rows[lower].place)) {
+            if (rows[lower].parent == rows[upper].parent && Overlap(rows[upper].place, rows[lower].place)) {
                 SetWindowPos(handles_[lower], handles_[upper], 0, 0, 0, 0,
                              SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
             }
@@ -129,7 +158,7 @@ void ControlWindows::PutOverlappedBelow() {
     }
 }
 
-void ControlWindows::Layout(UINT dpi, UiFonts& fonts) {
+void ControlWindows::Layout(UINT dpi, UiFonts& fonts, POINT origin) {
     const auto rows = window::Controls();
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ControlRow& row = rows[i];
@@ -138,11 +167,21 @@ void ControlWindows::Layout(UINT dpi, UiFonts& fonts) {
         const window::Rect place = row.place;
         const int height =
             row.kind == ControlKind::ComboBox ? std::max(place.height, kDropDownHeight) : place.height;
-        SetWindowPos(handles_[i], nullptr, Scaled(place.x, dpi), Scaled(place.y, dpi),
-                     Scaled(place.width, dpi), Scaled(height, dpi), SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(handles_[i], nullptr, 0, 0, Scaled(place.width, dpi), Scaled(height, dpi),
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         if (row.kind == ControlKind::ComboBox) {
             FitComboHeight(handles_[i], Scaled(place.height, dpi));
         }
+    }
+    Move(dpi, origin);
+}
+
+void ControlWindows::Move(UINT dpi, POINT origin) {
+    const auto rows = window::Controls();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const POINT at = rows[i].parent.empty() ? origin : POINT{};
+        SetWindowPos(handles_[i], nullptr, at.x + Scaled(rows[i].place.x, dpi),
+                     at.y + Scaled(rows[i].place.y, dpi), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
 }
 

@@ -13,10 +13,14 @@ namespace tessivane::win32app {
 
 class ControlWindows {
 public:
-    /// Creates every row's control in the window, in the table's order, unplaced.
+    /// Creates every row's control in the window, in the table's order, unplaced; where two
+    /// overlap, the later one lies above, as the table says.
     void Create(HWND window);
-    /// Places and sizes every control and sets its font, at the DPI.
-    void Layout(UINT dpi, UiFonts& fonts);
+    /// Places and sizes every control and sets its font, at the DPI, the controls area's top left
+    /// corner at the origin of the window's inside (0 or less where it is scrolled).
+    void Layout(UINT dpi, UiFonts& fonts, POINT origin);
+    /// Moves the window's own controls (their children go with them) to a new origin.
+    void Move(UINT dpi, POINT origin);
 
     HWND Handle(const window::ControlRow& row) const;
     /// The row whose control this is, or none.

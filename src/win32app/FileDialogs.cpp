@@ -39,6 +39,14 @@ std::vector<std::filesystem::path> ChosenPaths(const wchar_t* names, WORD fileOf
     return paths;
 }
 
+// The browser's tree is there once it says it is initialized: the start folder is selected in it.
+int CALLBACK SelectStart(HWND browser, UINT message, LPARAM /*unused*/, LPARAM start) {
+    if (message == BFFM_INITIALIZED && start != 0) {
+        SendMessageW(browser, BFFM_SETSELECTIONW, TRUE, start);
+    }
+    return 0;
+}
+
 std::wstring Trimmed(std::wstring text) {
     const std::size_t first = text.find_first_not_of(L' ');
     if (first == std::wstring::npos) {
@@ -50,7 +58,7 @@ std::wstring Trimmed(std::wstring text) {
 }  // namespace
 
 std::vector<std::filesystem::path> PickFiles(HWND owner, std::string_view title,
-                                             std::span<const window::FileType> types) {
+                                             std::span<const window::FileType> types, std::size_t& type) {
     const auto names = std::make_unique_for_overwrite<wchar_t[]>(kNameRoom);
     names[0] = L'\0';
     const std::wstring filter = Filter(types);
@@ -59,7 +67,7 @@ std::vector<std::filesystem::path> PickFiles(HWND owner, std::string_view title,
     dialog.lStructSize = sizeof(dialog);
     dialog.hwndOwner = owner;
     dialog.lpstrFilter = filter.c_str();
-    dialog.nFilterIndex = 1;
+    dialog.nFilterIndex = static_cast<DWORD>(type < types.size() ? type + 1 : 1);
     dialog.lpstrFile = names.get();
     dialog.nMaxFile = kNameRoom;
     dialog.lpstrTitle = caption.c_str();
@@ -68,16 +76,23 @@ std::vector<std::filesystem::path> PickFiles(HWND owner, std::string_view title,
     if (!GetOpenFileNameW(&dialog)) {
         return {};
     }
+    if (dialog.nFilterIndex >= 1 && dialog.nFilterIndex <= types.size()) {
+        type = dialog.nFilterIndex - 1;
+    }
     return ChosenPaths(names.get(), dialog.nFileOffset);
 }
 
-std::filesystem::path BrowseForFolder(std::string_view title) {
+std::filesystem::path BrowseForFolder(HWND owner, std::string_view title,
+                                      const std::filesystem::path& start) {
     const std::wstring prompt = FromUtf8(title);
     wchar_t displayName[MAX_PATH] = {};
     BROWSEINFOW browse{};
+    browse.hwndOwner = owner;
     browse.pszDisplayName = displayName;
     browse.lpszTitle = prompt.c_str();
     browse.ulFlags = BIF_EDITBOX | BIF_NEWDIALOGSTYLE;
+    browse.lpfn = SelectStart;
+    browse.lParam = start.empty() ? 0 : reinterpret_cast<LPARAM>(start.c_str());
     PIDLIST_ABSOLUTE item = SHBrowseForFolderW(&browse);
     if (item == nullptr) {
         return {};

@@ -13,12 +13,13 @@
 namespace tessivane::win32app {
 
 /// The chosen files' paths in the dialog's order; empty when cancelled, or when the names do not
-/// fit a buffer far larger than any selection the dialog makes.
+/// fit a buffer far larger than any selection the dialog makes. The dialog opens on types[type];
+/// once files are chosen, type is the entry they were chosen under.
 std::vector<std::filesystem::path> PickFiles(HWND owner, std::string_view title,
-                                             std::span<const window::FileType> types);
+                                             std::span<const window::FileType> types, std::size_t& type);
 
 /// The chosen folder's file-system path, blanks trimmed; empty when cancelled or for a folder with
-/// no such path. The browser has no owner, so the window stays usable while it is open.
-std::filesystem::path BrowseForFolder(std::string_view title);
+/// no such path. Owned by the window, which waits for it, and opened at start unless it is empty.
+std::filesystem::path BrowseForFolder(HWND owner, std::string_view title, const std::filesystem::path& start);
 
 }  // namespace tessivane::win32app

@@ -5,6 +5,8 @@
 #include <shlwapi.h>
 #include <wincodec.h>
 
+#include <cstdlib>
+
 namespace tessivane::win32app {
 namespace {
 
@@ -38,6 +40,31 @@ IStream* ResourceStream(const std::wstring& name) {
     return SHCreateMemStream(static_cast<const BYTE*>(bytes), SizeofResource(nullptr, found));
 }
 
+// The build draws the parts of a picture in "currentColor" (the logo's word mark) in this key
+// colour, which no other part has (src/win32app/resources/word-mark.css): they take the colour of
+// text, so that high contrast and dark schemes show them as clearly as the default one.
+constexpr BYTE kKeyRed = 0xFF;
+constexpr BYTE kKeyGreen = 0x00;
+constexpr BYTE kKeyBlue = 0xFF;
+
+bool Near(int a, int b) {
+    return std::abs(a - b) <= 2;
+}
+
+// Premultiplied: a key-coloured pixel's red and blue equal its alpha, its green is 0.
+void TintKeyColour(BYTE* pixels, std::size_t count, COLORREF text) {
+    for (std::size_t i = 0; i < count; ++i) {
+        BYTE* pixel = pixels + 4 * i;  // B, G, R, A
+        const int alpha = pixel[3];
+        if (alpha > 0 && Near(pixel[1], kKeyGreen * alpha / 255) && Near(pixel[2], kKeyRed * alpha / 255) &&
+            Near(pixel[0], kKeyBlue * alpha / 255)) {
+            pixel[0] = static_cast<BYTE>(GetBValue(text) * alpha / 255);
+            pixel[1] = static_cast<BYTE>(GetGValue(text) * alpha / 255);
+            pixel[2] = static_cast<BYTE>(GetRValue(text) * alpha / 255);
+        }
+    }
+}
+
 // Premultiplied BGRA, as AlphaBlend takes it, top row first.
 HBITMAP ToBitmap(IWICBitmapSource* source, SIZE size) {
     BITMAPINFO info{};
@@ -53,7 +80,12 @@ HBITMAP ToBitmap(IWICBitmapSource* source, SIZE size) {
     if (bitmap != nullptr && FAILED(source->CopyPixels(nullptr, stride, stride * static_cast<UINT>(size.cy),
                                                        static_cast<BYTE*>(pixels)))) {
         DeleteObject(bitmap);
-        bitmap = nullptr;
+        return nullptr;
+    }
+    if (bitmap != nullptr) {
+        TintKeyColour(static_cast<BYTE*>(pixels),
+                      static_cast<std::size_t>(size.cx) * static_cast<std::size_t>(size.cy),
+                      GetSysColor(COLOR_WINDOWTEXT));
     }
     return bitmap;
 }
@@ -85,9 +117,14 @@ HBITMAP Decode(const std::wstring& name, SIZE size) {
 }  // namespace
 
 HeaderPictures::~HeaderPictures() {
+    Forget();
+}
+
+void HeaderPictures::Forget() {
     for (auto& [key, bitmap] : bitmaps_) {
         DeleteObject(bitmap);
     }
+    bitmaps_.clear();
 }
 
 HBITMAP HeaderPictures::Bitmap(const std::wstring& name, SIZE size) {
@@ -102,7 +139,7 @@ void HeaderPictures::Draw(const DRAWITEMSTRUCT& item, const std::wstring& name) 
     const RECT& place = item.rcItem;
     FillRect(item.hDC, &place, GetSysColorBrush(COLOR_WINDOW));
     const SIZE size{place.right - place.left, place.bottom - place.top};
-    HBITMAP bitmap = size.cx > 0 && size.cy > 0 ? Bitmap(name, size) : nullptr;
+    HBITMAP bitmap = !name.empty() && size.cx > 0 && size.cy > 0 ? Bitmap(name, size) : nullptr;
     if (bitmap == nullptr) {
         return;
     }

@@ -17,9 +17,12 @@ public:
     HeaderPictures& operator=(const HeaderPictures&) = delete;
     ~HeaderPictures();
 
-    /// Draws the picture of that resource name over the whole item, on the window's background;
-    /// the background alone when the picture cannot be had.
+    /// Draws the picture of that resource name over the whole item, on the system's colour of
+    /// windows, its word mark in the system's colour of text; the background alone for no name or
+    /// when the picture cannot be had.
     void Draw(const DRAWITEMSTRUCT& item, const std::wstring& name);
+    /// The system's colours changed (high contrast): the pictures are made again as they are drawn.
+    void Forget();
 
 private:
     HBITMAP Bitmap(const std::wstring& name, SIZE size);

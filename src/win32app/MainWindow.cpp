@@ -1,6 +1,6 @@
 // The program's only window, as Win32 shows it: the window model's controls made child windows,
 // the user's clicks and changes handed to the model, and what Win32 alone does (drawing the
-// header, cursors, keys, DPI).
+// header, cursors, keys, DPI, fitting the screen's work area and scrolling).
 #include "win32app/MainWindow.h"
 
 #include <commctrl.h>
@@ -13,6 +13,7 @@
 #include "win32app/WindowKeys.h"
 #include "window/ControlTable.h"
 #include "window/Utf8.h"
+#include "window/WindowFit.h"
 #include "window/WindowFrame.h"
 
 namespace tessivane::win32app {
@@ -22,6 +23,8 @@ using window::ControlKind;
 
 constexpr wchar_t kClassName[] = L"TessivaneMainWindow";
 constexpr int kIconId = 1;
+// What a line of the wheel scrolls: a row of controls.
+constexpr int kLine = 24;
 
 DWORD FrameStyle() {
     DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
@@ -84,10 +87,20 @@ MainWindow::MainWindow(window::AppObjects& objects, Win32Dialogs& dialogs, windo
             rules_.KeepDigitsOnly(controls_.Handle(row));
         }
     }
-    Layout(GetDpiForWindow(window_));
+    // The window cannot change size: no item of the system menu offers it.
+    HMENU menu = GetSystemMenu(window_, FALSE);
+    for (const UINT item : {SC_MAXIMIZE, SC_SIZE, SC_RESTORE}) {
+        DeleteMenu(menu, item, MF_BYCOMMAND);
+    }
+    scroll_ = std::make_unique<ClientScroll>(window_, [this](POINT origin) { controls_.Move(dpi_, origin); });
+    Layout(GetDpiForWindow(window_), true);
     keys_ = CreateWindowKeys();
     templates_ = std::make_unique<TemplateBoxes>(controls_);
-    pump_ = std::make_unique<MessagePump>(window_, keys_);
+    focusKeys_ = std::make_unique<FocusKeys>(window_, controls_);
+    pump_ = std::make_unique<MessagePump>(
+        window_, keys_,
+        MessagePump::Hooks{.keys = [this](const MSG& message) { return focusKeys_->Handle(message); },
+                           .focusMoved = [this](HWND focus) { FocusMoved(focus); }});
     view_ = std::make_unique<Win32View>(window_, controls_, *templates_, rules_, *pump_);
     dialogs.SetOwner(window_);
     model_ = std::make_unique<window::WindowModel>(objects, *view_, dialogs, clock);
@@ -102,10 +115,11 @@ MainWindow::~MainWindow() {
 }
 
 int MainWindow::Run(int show) {
-    PlaceAtCentre();
+    // The template of the current tab has the focus at start, whenever the window first becomes active.
+    focus_ = controls_.Handle(window::TemplateBoxControl(templates_->CurrentTab()));
     ShowWindow(window_, show);
     UpdateWindow(window_);
-    SetFocus(controls_.Handle(window::TemplateBoxControl(templates_->CurrentTab())));
+    SetFocus(focus_);
     return pump_->Run();
 }
 
@@ -142,6 +156,9 @@ LRESULT CALLBACK MainWindow::ForwardToWindow(HWND control, UINT message, WPARAM 
 }
 
 LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (HandleFrame(message, wParam)) {
+        return 0;
+    }
     switch (message) {
         case WM_COMMAND:
             Command(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
@@ -157,6 +174,12 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
                                FromUtf8(window::Chars(row->image)));
             }
             return TRUE;
+        case WM_GETMINMAXINFO:
+            if (fixed_.cx > 0) {
+                auto* sizes = reinterpret_cast<MINMAXINFO*>(lParam);
+                sizes->ptMaxSize = sizes->ptMinTrackSize = sizes->ptMaxTrackSize = {fixed_.cx, fixed_.cy};
+            }
+            return 0;
         case WM_CTLCOLORSTATIC:
             return ControlColour(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
         case WM_SETCURSOR:
@@ -167,11 +190,15 @@ LRESULT MainWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_ACTIVATE:
             Activated(LOWORD(wParam) != WA_INACTIVE);
             return 0;
+        case WM_SETFOCUS:
+            // The window itself takes no keys: the focus goes on to the control that had it.
+            Activated(true);
+            return 0;
         case WM_DPICHANGED: {
-            Layout(HIWORD(wParam));
             const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
             SetWindowPos(window_, nullptr, suggested->left, suggested->top, 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            Layout(HIWORD(wParam), false);
             return 0;
         }
         case WM_CLOSE:
@@ -269,29 +296,91 @@ void MainWindow::Activated(bool active) {
     }
 }
 
-// The controls' area keeps its designed size, in pixels of the DPI; the frame is the system's.
-void MainWindow::Layout(UINT dpi) {
-    controls_.Layout(dpi, fonts_);
-    const window::Size client = window::kWindowFrame.client;
-    RECT frame{0, 0, Scaled(client.width, dpi), Scaled(client.height, dpi)};
-    AdjustWindowRectExForDpi(&frame, FrameStyle(), FALSE, 0, dpi);
-    SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+// What the frame, the scroll bars and the screen do; true when the message is done.
+bool MainWindow::HandleFrame(UINT message, WPARAM wParam) {
+    switch (message) {
+        case WM_SIZE:
+            if (scroll_) {
+                scroll_->Resized();
+            }
+            return false;
+        case WM_VSCROLL:
+        case WM_HSCROLL:
+            scroll_->Bar(message == WM_VSCROLL ? SB_VERT : SB_HORZ, LOWORD(wParam));
+            return true;
+        case WM_MOUSEWHEEL:
+        case WM_MOUSEHWHEEL: {
+            const bool across = message == WM_MOUSEHWHEEL || (GET_KEYSTATE_WPARAM(wParam) & MK_SHIFT) != 0;
+            // The wheel turned away from the user scrolls down; a wheel turned right scrolls right.
+            const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
+            scroll_->Wheel(across ? SB_HORZ : SB_VERT, message == WM_MOUSEHWHEEL ? delta : -delta);
+            return true;
+        }
+        case WM_SYSCOMMAND:
+            // Nothing makes the window larger than its screen's work area lets it be.
+            return (wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE;
+        case WM_SETTINGCHANGE:
+            if (wParam == SPI_SETWORKAREA || wParam == SPI_SETHIGHCONTRAST) {
+                ColoursChanged();
+                Fit(false);
+            }
+            return false;
+        case WM_DISPLAYCHANGE:
+            Fit(false);
+            return false;
+        case WM_SYSCOLORCHANGE:
+        case WM_THEMECHANGED:
+            ColoursChanged();
+            return false;
+        default:
+            return false;
+    }
 }
 
-// Inside the screen's available area: the title bar is never above its top.
-void MainWindow::PlaceAtCentre() {
+// The controls area keeps its designed size, in pixels of the DPI, and scrolls from its top left.
+void MainWindow::Layout(UINT dpi, bool place) {
+    dpi_ = dpi;
+    controls_.Layout(dpi, fonts_, {});
+    Fit(place);
+}
+
+// The window fits the work area of its screen as the window model's rule says; the frame is the
+// system's. Placed, it is centred there.
+void MainWindow::Fit(bool place) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    RECT outer{};
-    GetWindowRect(window_, &outer);
     const RECT& work = monitor.rcWork;
-    const LONG width = outer.right - outer.left;
-    const LONG height = outer.bottom - outer.top;
-    const LONG x = std::max(work.left, work.left + (work.right - work.left - width) / 2);
-    const LONG y = std::max(work.top, work.top + (work.bottom - work.top - height) / 2);
-    SetWindowPos(window_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT frame{};
+    AdjustWindowRectExForDpi(&frame, FrameStyle(), FALSE, 0, dpi_);
+    const window::Size client = window::kWindowFrame.client;
+    const SIZE content{Scaled(client.width, dpi_), Scaled(client.height, dpi_)};
+    const window::WindowFit fit = window::FitWindow(
+        {work.left, work.top, work.right - work.left, work.bottom - work.top}, {content.cx, content.cy},
+        {-frame.left, -frame.top, frame.right, frame.bottom}, GetSystemMetricsForDpi(SM_CXVSCROLL, dpi_));
+    fixed_ = {fit.frame.width, fit.frame.height};
+    ShowScrollBar(window_, SB_VERT, fit.verticalBar ? TRUE : FALSE);
+    ShowScrollBar(window_, SB_HORZ, fit.horizontalBar ? TRUE : FALSE);
+    SetWindowPos(window_, nullptr, fit.frame.x, fit.frame.y, fit.frame.width, fit.frame.height,
+                 (place ? 0 : SWP_NOMOVE) | SWP_NOZORDER | SWP_NOACTIVATE);
+    scroll_->SetContent(content, Scaled(kLine, dpi_));
+}
+
+// Whatever takes the keyboard focus is scrolled into view, as a tab through the controls does.
+void MainWindow::FocusMoved(HWND focus) {
+    if (!IsChild(window_, focus)) {
+        return;
+    }
+    RECT place{};
+    GetWindowRect(focus, &place);
+    MapWindowPoints(HWND_DESKTOP, window_, reinterpret_cast<POINT*>(&place), 2);
+    scroll_->Show(place);
+}
+
+// High contrast and other colour schemes: the header and its pictures are drawn anew in them.
+void MainWindow::ColoursChanged() {
+    pictures_.Forget();
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 }  // namespace tessivane::win32app

@@ -34,12 +34,22 @@ void MessagePump::DispatchPending() {
 }
 
 void MessagePump::Dispatch(MSG& message) {
-    if (IsWindow(window_) && (TranslateAcceleratorW(window_, keys_, &message) != 0 ||
-                              PressFocusedButton(message) || IsDialogMessageW(window_, &message))) {
-        return;
+    if (!Translated(message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
     }
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    if (const HWND focus = GetFocus(); focus != focus_) {
+        focus_ = focus;
+        if (hooks_.focusMoved && focus != nullptr) {
+            hooks_.focusMoved(focus);
+        }
+    }
+}
+
+bool MessagePump::Translated(MSG& message) {
+    return IsWindow(window_) &&
+           ((hooks_.keys && hooks_.keys(message)) || TranslateAcceleratorW(window_, keys_, &message) != 0 ||
+            PressFocusedButton(message) || IsDialogMessageW(window_, &message));
 }
 
 // Outside a dialog Return on a button would be the dialog's OK: it presses the button, as Space does.

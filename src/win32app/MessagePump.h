@@ -4,12 +4,20 @@
 
 #include <windows.h>
 
+#include <functional>
+
 namespace tessivane::win32app {
 
 class MessagePump {
 public:
+    struct Hooks {
+        std::function<bool(const MSG&)> keys;  // the window's own keys, before the system's: true when done
+        std::function<void(HWND)> focusMoved;  // a message moved the keyboard focus to this window
+    };
+
     /// keys: the window's key commands, sent to it as WM_COMMAND.
-    MessagePump(HWND window, HACCEL keys) : window_(window), keys_(keys) {}
+    MessagePump(HWND window, HACCEL keys, Hooks hooks)
+        : window_(window), keys_(keys), hooks_(std::move(hooks)) {}
 
     /// Until the quit message; gives its exit code.
     int Run();
@@ -18,10 +26,13 @@ public:
 
 private:
     void Dispatch(MSG& message);
+    bool Translated(MSG& message);
     bool PressFocusedButton(const MSG& message) const;
 
     HWND window_;
     HACCEL keys_;
+    Hooks hooks_;
+    HWND focus_ = nullptr;
 };
 
 }  // namespace tessivane::win32app

@@ -45,4 +45,14 @@ const window::KeyRow* KeyWithId(WORD id) {
     return id >= kFirstKeyId && index < rows.size() ? &rows[index] : nullptr;
 }
 
+const window::KeyRow* TemplateBoxKey(bool control, bool shift) {
+    for (const window::KeyRow& row : window::Keys()) {
+        if (row.scope == window::KeyScope::TemplateBox && row.key == window::Key::Tab &&
+            row.control == control && row.shift == shift) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
 }  // namespace tessivane::win32app

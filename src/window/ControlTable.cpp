@@ -229,6 +229,25 @@ std::vector<std::string_view> ItemsOf(const ControlRow& control) {
     return items;
 }
 
+bool TakesFocus(const ControlRow& control) {
+    switch (control.kind) {
+        case Hyperlink:
+        case Button:
+        case CheckBox:
+        case EditBox:
+        case ComboBox:
+        case TabControl:
+        case TemplateBox:
+            return true;
+        case PictureBox:
+        case PictureButton:
+        case Label:
+        case Separator:
+            return false;
+    }
+    return false;
+}
+
 const ControlRow& OptionControl(OptionId id) {
     return First([id](const ControlRow& row) { return row.option == id; });
 }

@@ -28,6 +28,10 @@ std::string_view PlaceholderName(const ControlRow& control);
 /// A combo box's items or a tab control's tab captions.
 std::vector<std::string_view> ItemsOf(const ControlRow& control);
 
+/// Whether the Tab key stops at the control: the links, buttons, boxes, lists and tabs do, pictures
+/// and labels never. The keys reach every command this way; a picture does what its link does.
+bool TakesFocus(const ControlRow& control);
+
 /// The control that holds the option.
 const ControlRow& OptionControl(settings::OptionId id);
 

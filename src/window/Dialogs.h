@@ -30,11 +30,14 @@ public:
     /// Yes, No or Cancel, with Yes as the default button; closing the box is Cancel.
     virtual engine::ReportAnswer AskYesNoCancel(std::string_view utf8) = 0;
     /// Several existing files, in the order the dialog reports them; empty when cancelled. The
-    /// first type is preselected.
+    /// dialog opens on types[type]; once files are picked, type is the entry they were picked under.
     virtual std::vector<std::filesystem::path> OpenFiles(std::string_view title,
-                                                         std::span<const FileType> types) = 0;
-    /// A folder's path, or the empty path when cancelled.
-    virtual std::filesystem::path ChooseFolder(std::string_view title) = 0;
+                                                         std::span<const FileType> types,
+                                                         std::size_t& type) = 0;
+    /// A folder's path, or the empty path when cancelled. The browser opens at start, unless it is
+    /// empty, and keeps the window from a second one while it is open.
+    virtual std::filesystem::path ChooseFolder(std::string_view title,
+                                               const std::filesystem::path& start) = 0;
     /// Opens a web address with the desktop's handler; failures pass in silence.
     virtual void OpenAddress(std::string_view address) = 0;
     /// Shows a local folder in the file manager; failures pass in silence.

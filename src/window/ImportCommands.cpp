@@ -54,7 +54,7 @@ void ImportCommands::ImportFiles() {
     }
     // Busy while the dialog is open: the other button cannot start a run meanwhile.
     Begin(ImportButton::Files);
-    run_(dialogs_.OpenFiles(Chars(kFilesTitle), kFileTypes));
+    run_(dialogs_.OpenFiles(Chars(kFilesTitle), kFileTypes, fileType_));
     End(ImportButton::Files);
 }
 
@@ -69,12 +69,17 @@ void ImportCommands::ImportFolder() {
     if (Refused()) {
         return;
     }
-    const std::filesystem::path folder = dialogs_.ChooseFolder(Chars(kFolderTitle));
-    if (folder.empty()) {
-        return;
+    preparing_ = true;
+    const std::filesystem::path folder = dialogs_.ChooseFolder(Chars(kFolderTitle), lastFolder_);
+    std::optional<engine::ArticleList> list;
+    if (!folder.empty()) {
+        lastFolder_ = folder;
+        if (!preparingCancelled_) {
+            list = ListFolder(folder);
+        }
     }
-    const std::optional<engine::ArticleList> list = ListFolder(folder);
-    if (!list) {
+    preparing_ = false;
+    if (std::exchange(preparingCancelled_, false) || !list) {
         return;
     }
     Begin(ImportButton::Folder);
@@ -85,22 +90,17 @@ void ImportCommands::ImportFolder() {
 // The listing hands events over with both buttons idle; a stop request meanwhile (the window
 // closing) drops the run.
 std::optional<engine::ArticleList> ImportCommands::ListFolder(const std::filesystem::path& folder) {
-    listing_ = true;
     EventHandOver handOver(view_, clock_);
     const std::string filter = view_.EditText(settings::OptionId::folderFilter);
-    engine::ArticleList list = engine::ListFolderFiles(
+    return engine::ListFolderFiles(
         folder, filter, [&handOver] { handOver(); }, files_);
-    listing_ = false;
-    if (std::exchange(listingCancelled_, false)) {
-        return std::nullopt;
-    }
-    return list;
 }
 
-// During a listing both buttons wait; a press of the button disabled during the other's run
-// (which a toolkit does not deliver) never starts a second run.
+// While a folder is chosen or listed both buttons wait, so that a second press opens no second
+// browser; a press of the button disabled during the other's run (which a toolkit does not
+// deliver) never starts a second run.
 bool ImportCommands::Ignored(ImportButton button) const {
-    return listing_ || State(Other(button)) != ImportState::Idle;
+    return preparing_ || State(Other(button)) != ImportState::Idle;
 }
 
 void ImportCommands::Begin(ImportButton button) {
@@ -115,7 +115,7 @@ void ImportCommands::End(ImportButton button) {
 }
 
 void ImportCommands::RequestStop() {
-    listingCancelled_ = listing_;
+    preparingCancelled_ = preparing_;
     for (const ImportButton button : {ImportButton::Files, ImportButton::Folder}) {
         if (State(button) != ImportState::Idle) {
             Stop(button);
@@ -124,7 +124,7 @@ void ImportCommands::RequestStop() {
 }
 
 bool ImportCommands::RunActive() const {
-    return listing_ || State(ImportButton::Files) != ImportState::Idle ||
+    return preparing_ || State(ImportButton::Files) != ImportState::Idle ||
            State(ImportButton::Folder) != ImportState::Idle;
 }
 

@@ -22,7 +22,9 @@ enum class ImportState { Idle, Running, Stopping };
 std::string_view CaptionOf(ImportButton button, ImportState state);
 
 /// A press of an idle button starts its command; a press of a busy button only asks the run to
-/// stop. While one button's run is under way the other button is disabled.
+/// stop. While one button's run is under way the other button is disabled, and while a folder is
+/// chosen or listed neither button does anything. The open-file dialog opens on the type files were
+/// last picked under, the folder browser at the folder chosen last.
 class ImportCommands {
 public:
     using Run = std::function<void(const engine::ArticleList&)>;
@@ -35,10 +37,10 @@ public:
     void ImportFiles();
     void ImportFolder();
 
-    /// What a second press does, on whichever button is busy; during a folder's listing it
-    /// drops the run that would follow.
+    /// What a second press does, on whichever button is busy; while a folder is chosen or listed
+    /// it drops the run that would follow.
     void RequestStop();
-    /// True while a folder is listed or a run is under way.
+    /// True while a folder is chosen or listed, or a run is under way.
     bool RunActive() const;
     ImportState State(ImportButton button) const { return states_.at(Index(button)); }
 
@@ -60,8 +62,11 @@ private:
     Run run_;
     Refusal refusal_;
     std::array<ImportState, 2> states_{};
-    bool listing_ = false;
-    bool listingCancelled_ = false;
+    bool preparing_ = false;  // a folder is chosen or listed, with both buttons idle
+    bool preparingCancelled_ = false;
+    // What the dialogs open on next: what the user chose last.
+    std::size_t fileType_ = 0;
+    std::filesystem::path lastFolder_;
 };
 
 }  // namespace tessivane::window

@@ -6,6 +6,7 @@
 #include "window/EnablingRules.h"
 #include "window/HelpText.h"
 #include "window/ProductTitle.h"
+#include "window/SaveFailures.h"
 #include "window/TemplateTabs.h"
 #include "window/TitlePatternCheck.h"
 #include "window/Utf8.h"
@@ -94,22 +95,27 @@ void WindowModel::ShowHelp() {
 }
 
 void WindowModel::SaveAndConfirm() {
-    SaveSettings();
-    dialogs_.ShowMessage(Chars(u8"保存完毕！"));
+    const std::vector<settings::SaveFailure> failures = SaveSettings();
+    dialogs_.ShowMessage(failures.empty() ? Utf8(u8"保存完毕！") : SaveFailureText(failures));
 }
 
-void WindowModel::SaveSettings() {
-    settings_.Save(view_);
+std::vector<settings::SaveFailure> WindowModel::SaveSettings() {
+    return settings_.Save(view_);
 }
 
+// A failure that loses none of the user's changes (a key the file lacked, no settings folder with
+// nothing changed) lets the window close.
 bool WindowModel::CloseRequested() {
     if (imports_.RunActive()) {
         closePending_ = true;
         imports_.RequestStop();
         return false;
     }
-    SaveSettings();
-    return true;
+    const std::vector<settings::SaveFailure> failures = SaveSettings();
+    if (failures.empty() || !settings_.Unsaved(view_)) {
+        return true;
+    }
+    return dialogs_.AskYesNoCancel(CloseQuestion(failures)) == engine::ReportAnswer::No;
 }
 
 // The import command that was running has returned: a close asked for meanwhile goes ahead.

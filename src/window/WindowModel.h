@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "window/AppObjects.h"
 #include "window/Clock.h"
@@ -40,11 +41,14 @@ public:
     /// Inserts "#" + name + "#" into the template of the current tab.
     void InsertPlaceholder(std::string_view name);
     void ShowHelp();
+    /// Saves, and confirms only a save that wrote everything; otherwise names what it could not.
     void SaveAndConfirm();
-    void SaveSettings();
+    /// Saves what this copy changed; gives each file it could not write, with the cause.
+    std::vector<settings::SaveFailure> SaveSettings();
 
     /// The closing handler: true when the window may close, its settings saved. While a run is
-    /// under way the run is asked to stop and the window closes once it has returned.
+    /// under way the run is asked to stop and the window closes once it has returned. When a
+    /// change could not be saved, the user chooses between the window and closing without it.
     bool CloseRequested();
 
     const ImportCommands& imports() const { return imports_; }

@@ -1,6 +1,8 @@
-// The window's controls loaded from the settings folder when it opens and saved to it when it
-// closes or is told to save.
+// The window's controls loaded from the settings folder when it opens, and what this copy of the
+// program changed saved to it when it closes or is told to save.
 #pragma once
+
+#include <vector>
 
 #include "settings/SavedSettings.h"
 #include "window/AppObjects.h"
@@ -9,11 +11,8 @@
 
 namespace tessivane::window {
 
-/// Which template files a save writes: a file the window could not take whole when it loaded it
-/// (a pipe, one over the size cap, a UTF-16 file cut at its first zero byte) is replaced only when
-/// its box was edited; the user never lost it otherwise.
-settings::TemplateWrites TemplatesToWrite(const settings::SettingsLoad& loaded, WindowView& view);
-
+/// Only what this copy changed goes to the files: another copy open beside it, which saved its own
+/// changes meanwhile, keeps them.
 class WindowSettings {
 public:
     WindowSettings(AppObjects& objects, TemplateTexts& templates)
@@ -21,13 +20,19 @@ public:
 
     /// Shows the designed options and templates with the saved ones over them; no rule runs.
     void Load(WindowView& view);
-    /// Writes what the controls hold; failures pass in silence.
-    void Save(WindowView& view);
+    /// Writes the templates and options that differ from what was loaded or last saved, and what
+    /// the folder lacks (a template file, a key); each file that could not be written comes back
+    /// with its cause, and what it was to hold stays unsaved.
+    std::vector<settings::SaveFailure> Save(WindowView& view);
+    /// Whether the controls hold a template or a saved option that is not saved yet.
+    bool Unsaved(WindowView& view) const;
 
 private:
+    settings::SaveScope Changes(const settings::GenerationOptions& now) const;
+
     AppObjects& objects_;
     TemplateTexts& templates_;
-    settings::SettingsLoad loaded_;  // how the folder's files were read when the window opened
+    settings::GenerationOptions saved_;  // as this copy loaded or last wrote them, as the controls show them
 };
 
 }  // namespace tessivane::window

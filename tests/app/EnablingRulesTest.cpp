@@ -89,7 +89,9 @@ TEST_F(EnablingRulesTest, ACheckBoxTickedByAScreenReaderAppliesItsRuleToo) {
         for (int toggle = 0; toggle < 2; ++toggle) {
             const bool before = box->isChecked();
             actions->doAction(QAccessibleActionInterface::toggleAction());
-            ASSERT_NE(box->isChecked(), before);
+            // The call returns at once; the click follows from the event loop.
+            EXPECT_EQ(box->isChecked(), before);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return box->isChecked() != before; }));
             EXPECT_EQ(accessible->state().checked, box->isChecked());
             ExpectRuleApplied(rule, box->isChecked());
         }

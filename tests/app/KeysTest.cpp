@@ -1,6 +1,5 @@
 // The window by keyboard alone: F1 and Ctrl+S anywhere, Return on a focused button, and the
 // header's links within the Tab key's reach.
-#include <QAccessible>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -79,16 +78,6 @@ TEST_F(KeysTest, TheTabKeyReachesTheHeaderLinksAndReturnOrSpacePressesThem) {
     EXPECT_EQ(dialogs_.messages, (std::vector<std::string>{window::HelpText(), "保存完毕！"}));
     ASSERT_EQ(dialogs_.addresses.size(), 1);
     EXPECT_TRUE(QUrl(FromUtf8(dialogs_.addresses[0])).host().endsWith(u"example.com"));
-}
-
-TEST_F(KeysTest, AScreenReaderPressesAHeaderLinkAsAClickDoes) {
-    QAccessibleInterface* link = QAccessible::queryAccessibleInterface(Find(u"超级链接框操作"));
-    ASSERT_NE(link, nullptr);
-    EXPECT_EQ(link->role(), QAccessible::Link);
-    EXPECT_EQ(link->text(QAccessible::Name), u"疑点说明");
-    ASSERT_NE(link->actionInterface(), nullptr);
-    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{window::HelpText()});
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // Chinese, and an open-file dialog that takes its whole selection or every typed name.
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -23,6 +22,8 @@
 #include <utility>
 #include <vector>
 
+#include "UrlCatcher.h"
+#include "WhenShown.h"
 #include "WindowFixture.h"
 #include "app/FolderMemory.h"
 #include "app/GbkQString.h"
@@ -36,22 +37,6 @@ namespace tessivane::app::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Runs action on the modal dialog of the kind as soon as it shows, while its own loop runs; the
-// watch ends with the returned timer.
-template <typename Dialog>
-std::unique_ptr<QTimer> WhenShown(std::function<void(Dialog*)> action) {
-    auto timer = std::make_unique<QTimer>();
-    timer->setInterval(5);
-    QObject::connect(timer.get(), &QTimer::timeout, [timer = timer.get(), action] {
-        if (auto* dialog = dynamic_cast<Dialog*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            action(dialog);
-        }
-    });
-    timer->start();
-    return timer;
-}
 
 QStringList ButtonTexts(const QWidget* dialog) {
     QStringList texts;
@@ -415,8 +400,7 @@ protected:
             action(dialog);
         });
         QtDialogs dialogs(memory_);
-        const window::FileType types[] = {{u8"txt文件", u8"*.txt"}};
-        return dialogs.OpenFiles("请选择文件：", types);
+        return dialogs.OpenFiles("请选择文件：", window::kFileTypes, type_);
     }
 
     static void Pick(OpenFilesDialog* dialog, const QString& folder) {
@@ -428,6 +412,7 @@ protected:
     tessivane::testing::TempFolder root_;
     fs::path memory_ = root_.path() / "state" / "tessivane" / "open-file-folder";
     QString shownIn_;
+    std::size_t type_ = 1;  // txt文件
 };
 
 TEST_F(RememberedFolderTest, TheDialogOpensWhereFilesWereLastPicked) {
@@ -463,23 +448,35 @@ TEST_F(RememberedFolderTest, TheFolderInTheMemoryFileIsWhereTheDialogOpens) {
     EXPECT_EQ(ToPath(QString::fromUtf8(tessivane::testing::ReadBytes(memory_))), root_.path() / "other");
 }
 
-// What the desktop is asked to open, in place of its handler for the scheme.
-class UrlCatcher final : public QObject {
-    Q_OBJECT
-public:
-    explicit UrlCatcher(const QString& scheme) : scheme_(scheme) {
-        QDesktopServices::setUrlHandler(scheme, this, "Open");
-    }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(scheme_); }
+// The window model says on which type the dialog opens; the type files are picked under comes back.
+TEST_F(RememberedFolderTest, TheDialogOpensOnTheTypeGivenAndTellsTheTypeFilesWerePickedUnder) {
+    const QStringList filters = QtFilter(window::kFileTypes).split(u";;"_s);
+    QString shownType;
+    OpenFiles([&](OpenFilesDialog* dialog) {
+        shownType = dialog->selectedNameFilter();
+        dialog->selectNameFilter(filters[2]);
+        dialog->reject();
+    });
+    EXPECT_EQ(shownType, filters[1]);
+    EXPECT_EQ(type_, 1);  // cancelled: as it was
+    OpenFiles([&](OpenFilesDialog* dialog) {
+        dialog->selectNameFilter(filters[2]);
+        Pick(dialog, Folder("picked"));
+    });
+    EXPECT_EQ(type_, 2);
+}
 
-    std::vector<QUrl> urls;
-
-public slots:
-    void Open(const QUrl& url) { urls.push_back(url); }
-
-private:
-    QString scheme_;
-};
+TEST(FolderBrowserTest, TheBrowserOpensAtTheFolderGiven) {
+    tessivane::testing::TempFolder start;
+    QString shownIn;
+    const auto watch = WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+        shownIn = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    QtDialogs dialogs;
+    EXPECT_EQ(dialogs.ChooseFolder("请选择文件夹：", start.path()), fs::path());
+    EXPECT_EQ(ToPath(shownIn), start.path());
+}
 
 TEST(DesktopLauncherTest, AnAddressAndTheOutputFolderGoToTheDesktopsHandlers) {
     const UrlCatcher web(u"https"_s);
@@ -509,5 +506,3 @@ TEST(FolderMemoryTest, TheMemoryLivesInTheUsersStateFolder) {
 
 }  // namespace
 }  // namespace tessivane::app::testing
-
-#include "QtDialogsTest.moc"

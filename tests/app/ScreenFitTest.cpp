@@ -1,5 +1,5 @@
-// The window inside its screen's free area: centred where it fits, cut down and scrolled where it
-// does not, every control still within reach.
+// The Qt window inside its screen's free area (the window model's FitWindow): cut down and scrolled
+// on a small screen, every control still within reach.
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -14,35 +14,6 @@ namespace tessivane::app::testing {
 namespace {
 
 constexpr QSize kContent{623, 646};
-constexpr QMargins kFrame{3, 26, 3, 3};
-constexpr int kBar = 15;
-
-struct FitCase {
-    const char* what;
-    QRect area;
-    QRect frame;
-    QSize client;
-};
-
-const FitCase kFits[] = {
-    {"a screen with room", {0, 0, 1280, 1024}, {325, 174, 629, 675}, {623, 646}},
-    {"a panel above", {0, 40, 1280, 984}, {325, 194, 629, 675}, {623, 646}},
-    {"1366 x 768 at 125 %, a panel below", {0, 0, 1093, 590}, {224, 0, 644, 590}, {638, 561}},
-    {"a second screen to the right", {1280, 0, 1093, 614}, {1504, 0, 644, 614}, {638, 585}},
-    {"too narrow and too short", {0, 0, 600, 500}, {0, 0, 600, 500}, {594, 471}},
-    {"too narrow only", {0, 0, 600, 1000}, {0, 155, 600, 690}, {594, 661}},
-};
-
-TEST(FitWindowTest, TheFrameStaysInTheAreaAndTheContentScrollsWhereItDoesNotFit) {
-    for (const FitCase& c : kFits) {
-        SCOPED_TRACE(c.what);
-        const WindowFit fit = FitWindow(c.area, kContent, kFrame, kBar);
-        EXPECT_EQ(fit.frame, c.frame);
-        EXPECT_EQ(fit.client, c.client);
-        EXPECT_TRUE(c.area.contains(fit.frame));
-    }
-}
-
 QScreen* Screen(QStringView name) {
     for (QScreen* screen : QGuiApplication::screens()) {
         if (screen->name() == name) {

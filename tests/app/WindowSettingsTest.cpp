@@ -88,6 +88,12 @@ TEST_F(WindowSettingsTest, AFirstStartClosedAtOnceWritesTheSixFilesAndNoOther) {
     EXPECT_EQ(written,
               (std::vector<std::string>{"模板1", "模板2", "模板3", "模板4", "模板5", "程序配置.ini"}));
     EXPECT_FALSE(std::filesystem::exists(FolderMemory::DefaultFile().parent_path()));
+    // Byte for byte what the Windows window writes on its first start.
+    for (const std::string& name : written) {
+        EXPECT_EQ(ReadFile(SettingsFolder() / std::filesystem::u8path(name)),
+                  ReadFile(std::filesystem::path(TESSIVANE_FIRST_START_DATA) / std::filesystem::u8path(name)))
+            << name;
+    }
 }
 
 // Every option's control, changed by the user, shows the change again after closing, or its
@@ -131,6 +137,28 @@ TEST_F(WindowSettingsTest, SaveLinkAndPictureSaveAndConfirm) {
     QTest::mouseClick(Find(u"图片框保存"), Qt::LeftButton);
     EXPECT_EQ(dialogs_.messages, (std::vector<std::string>{"保存完毕！", "保存完毕！"}));
     EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
+}
+
+// A save that could not write is named as such, and the window stays open with the edit until the
+// user chooses to close without it.
+TEST_F(WindowSettingsTest, AnEditThatCouldNotBeSavedKeepsTheWindowOpenUntilTheUserLetsItGo) {
+    OpenWindow();
+    window_->close();
+    OpenWindow();
+    std::filesystem::permissions(TemplateFile(1), std::filesystem::perms::owner_read);
+    window_->templates().box(0)->setPlainText(u"新的模板"_s);
+    QTest::mousePress(Find(u"超级链接框保存"), Qt::LeftButton);
+    ASSERT_EQ(dialogs_.messages.size(), 1);
+    EXPECT_NE(dialogs_.messages[0].find(platform::PathToUtf8(TemplateFile(1))), std::string::npos);
+
+    dialogs_.answer = engine::ReportAnswer::Yes;
+    EXPECT_FALSE(window_->close());
+    EXPECT_TRUE(window_->isVisible());
+    EXPECT_EQ(window_->templates().box(0)->toPlainText(), u"新的模板");
+    dialogs_.answer = engine::ReportAnswer::No;
+    EXPECT_TRUE(window_->close());
+    EXPECT_EQ(dialogs_.questions.size(), 2);
+    EXPECT_EQ(ReadFile(TemplateFile(1)), settings::DefaultTemplate1());
 }
 
 TEST_F(WindowSettingsTest, AnUntouchedTemplateIsSavedByteForByteEvenWhereItIsNoGbk) {

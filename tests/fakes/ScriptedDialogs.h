@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,16 +25,22 @@ public:
         return answer;
     }
     std::vector<std::filesystem::path> OpenFiles(std::string_view title,
-                                                 std::span<const window::FileType> types) override {
+                                                 std::span<const window::FileType> types,
+                                                 std::size_t& type) override {
         filesTitle = title;
         fileTypes.assign(types.begin(), types.end());
+        typesShown.push_back(type);
         if (whileOpenFilesShows) {
             whileOpenFilesShows();
         }
+        if (!files.empty() && pickedType) {
+            type = *pickedType;
+        }
         return files;
     }
-    std::filesystem::path ChooseFolder(std::string_view title) override {
+    std::filesystem::path ChooseFolder(std::string_view title, const std::filesystem::path& start) override {
         folderTitle = title;
+        folderStarts.push_back(start);
         ++foldersAsked;
         if (whileFolderBrowserShows) {
             whileFolderBrowserShows();
@@ -46,6 +53,7 @@ public:
     // Script.
     engine::ReportAnswer answer = engine::ReportAnswer::Cancel;
     std::vector<std::filesystem::path> files;  // empty: the open-file dialog was cancelled
+    std::optional<std::size_t> pickedType;     // the type files are picked under; unset: the one shown
     std::filesystem::path folder;              // empty: the folder browser was cancelled
     std::function<void()> whileMessageShows;
     std::function<void()> whileOpenFilesShows;
@@ -58,7 +66,9 @@ public:
     std::vector<std::filesystem::path> openedFolders;
     std::string filesTitle;
     std::vector<window::FileType> fileTypes;
+    std::vector<std::size_t> typesShown;  // the type each open-file dialog opened on
     std::string folderTitle;
+    std::vector<std::filesystem::path> folderStarts;  // where each folder browser opened
     int foldersAsked = 0;
 };
 

@@ -5,6 +5,7 @@
 
 #include "SettingsTestSupport.h"
 #include "fakes/FirstSaveLines.h"
+#include "platform/FileError.h"
 
 namespace tessivane::settings {
 namespace {
@@ -221,23 +222,36 @@ TEST_F(SavedSettingsTest, EmptiedTemplateFilesBringBackTheDesignedTextAndZeroByt
     }
 }
 
-// What the window could not take whole keeps its bytes unless its box was edited: a save writes
-// only the template files it is told to.
-TEST_F(SavedSettingsTest, ATemplateFileLeftOutOfASaveKeepsItsBytes) {
+// A save writes what it is told to and what is missing; everything else keeps what its file holds,
+// which another copy of the program may have saved.
+TEST_F(SavedSettingsTest, ASaveWritesWhatItsScopeNamesAndWhatIsMissingAndNothingElse) {
     const std::string utf16("<\0p\0>\0", 6);
     Write(TemplateFilePath(folder_, 2).filename(), utf16);
     std::filesystem::create_directory(folder_ / TemplateFilePath(folder_, 3).filename());
+    Write(TemplateFilePath(folder_, 4).filename(), "theirs");
+    Write(SettingsFilePath(folder_).filename(), G("[基本配置]\r\n分页=9\r\n目录过滤=*.htm\r\n"));
     GenerationOptions options = DesignedOptions();
-    const SettingsLoad load = LoadSettings(store_, folder_, options);
-    EXPECT_EQ(load.templates[2].error, std::errc::is_a_directory);
-    TemplateWrites writes;
-    for (std::size_t i = 0; i < kTemplateCount; ++i) {
-        writes[i] = load.templates[i].whole;
-    }
-    ASSERT_TRUE(SaveSettings(store_, folder_, options, writes));
+    options.pageSize = "50";
+    options.folderFilter = "*.text";
+    options.templates[4] = "mine";
+    SaveScope scope;
+    scope.templates[4] = true;
+    scope.options[static_cast<std::size_t>(OptionId::folderFilter)] = true;
+    EXPECT_EQ(SaveSettings(store_, folder_, options, scope), std::vector<SaveFailure>{});
+
+    EXPECT_EQ(TemplateBytes(1), DefaultTemplate1());  // missing: written
     EXPECT_EQ(TemplateBytes(2), utf16);
     EXPECT_TRUE(std::filesystem::is_directory(TemplateFilePath(folder_, 3)));
-    EXPECT_EQ(TemplateBytes(1), DefaultTemplate1());
+    EXPECT_EQ(TemplateBytes(4), "theirs");
+    EXPECT_EQ(TemplateBytes(5), "mine");
+    std::string expected = G("[基本配置]\r\n分页=9\r\n目录过滤=*.text\r\n");
+    for (const char* line : kFirstSaveLines) {
+        const std::string gbk = G(line);
+        if (gbk.front() != '[' && !gbk.starts_with(G("分页")) && !gbk.starts_with(G("目录过滤"))) {
+            expected += gbk + "\r\n";
+        }
+    }
+    EXPECT_EQ(SettingsBytes(), expected);
 }
 
 TEST_F(SavedSettingsTest, SavingKeepsWhatOthersAddedWhereItStands) {
@@ -257,15 +271,37 @@ TEST_F(SavedSettingsTest, SavingKeepsWhatOthersAddedWhereItStands) {
     EXPECT_EQ(SettingsBytes(), expected);
 }
 
-TEST_F(SavedSettingsTest, AFailedSaveLeavesTheOldSettingsFile) {
+// Each file that could not be written comes back with its cause, and keeps what it held.
+TEST_F(SavedSettingsTest, AFailedSaveNamesEachFileWithItsCauseAndLeavesIt) {
     ASSERT_TRUE(SaveSettings(store_, folder_, DesignedOptions()));
     std::filesystem::permissions(SettingsFilePath(folder_), std::filesystem::perms::owner_read);
+    std::filesystem::permissions(TemplateFilePath(folder_, 2), std::filesystem::perms::owner_read);
     GenerationOptions changed = DesignedOptions();
     changed.templateIndex = 3;
     changed.templates[0] = "new";
-    EXPECT_FALSE(SaveSettings(store_, folder_, changed));
+    changed.templates[1] = "new too";
+    std::vector<SaveFailure> failures = SaveSettings(store_, folder_, changed, SaveScope::All());
+    ASSERT_EQ(failures.size(), 2);
+    EXPECT_EQ(failures[0].file, TemplateFilePath(folder_, 2));
+    EXPECT_EQ(failures[0].cause, platform::FileError::ReadOnly);
+    EXPECT_EQ(failures[1].file, SettingsFilePath(folder_));
+    EXPECT_EQ(failures[1].cause, platform::FileError::ReadOnly);
     EXPECT_EQ(SettingsBytes(), FirstSaveBytes());
     EXPECT_EQ(TemplateBytes(1), "new");
+    EXPECT_EQ(TemplateBytes(2), DefaultTemplate2());
+
+    // A settings file that cannot be read is not replaced, with no key to write as without. (Windows
+    // removes no read-only file: it is made writable first.)
+    std::filesystem::permissions(SettingsFilePath(folder_), std::filesystem::perms::owner_all);
+    std::filesystem::remove(SettingsFilePath(folder_));
+    std::filesystem::create_directory(SettingsFilePath(folder_));
+    failures = SaveSettings(store_, folder_, changed, SaveScope{});
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures[0].file, SettingsFilePath(folder_));
+    EXPECT_EQ(failures[0].cause, std::errc::is_a_directory);
+    failures = SaveSettings(store_, {}, changed, SaveScope::All());
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures[0].file, std::filesystem::path());
 
     EXPECT_FALSE(WriteFileText("", "x", false, disk_));
     EXPECT_FALSE(WriteFileText(folder_ / "no" / "file", "x", false, disk_));

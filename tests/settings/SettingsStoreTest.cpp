@@ -146,9 +146,13 @@ TEST_F(SettingsStoreTest, HeldWritesReachTheFileInOneStep) {
     ASSERT_TRUE(store_.WriteText("k", "new"));
     ASSERT_TRUE(store_.WriteText("j", "added"));
     EXPECT_EQ(store_.ReadText("k"), "new");
+    EXPECT_TRUE(store_.Holds("j"));
+    EXPECT_FALSE(store_.Holds("x"));
     EXPECT_EQ(Stored(), G("[基本配置]\r\nk=old\r\n"));
-    ASSERT_TRUE(store_.CommitUpdate());
+    ASSERT_FALSE(store_.CommitUpdate());
     EXPECT_EQ(Stored(), G("[基本配置]\r\nk=new\r\nj=added\r\n"));
+    EXPECT_TRUE(store_.Holds("j"));
+    EXPECT_FALSE(store_.Holds("x"));
 }
 
 TEST_F(SettingsStoreTest, CheckBoxesAreSavedUnderTheirCaptions) {

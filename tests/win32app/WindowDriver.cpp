@@ -91,15 +91,35 @@ std::wstring ClassOf(HWND window) {
     return name;
 }
 
-WindowDriver::WindowDriver(const std::filesystem::path& program, const std::filesystem::path& folder) {
+// This process's environment with APPDATA in place of its own, as CreateProcessW takes it.
+std::wstring EnvironmentWith(const std::filesystem::path& appData) {
+    std::wstring block;
+    const wchar_t* own = GetEnvironmentStringsW();
+    for (const wchar_t* entry = own; *entry != L'\0'; entry += wcslen(entry) + 1) {
+        if (_wcsnicmp(entry, L"APPDATA=", 8) != 0) {
+            block.append(entry).push_back(L'\0');
+        }
+    }
+    FreeEnvironmentStringsW(const_cast<wchar_t*>(own));
+    block.append(L"APPDATA=" + appData.wstring()).push_back(L'\0');
+    return block;
+}
+
+WindowDriver::WindowDriver(const Launch& launch, const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
-    const std::filesystem::path copy = folder / program.filename();
-    std::filesystem::copy_file(program, copy, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::create_directories(launch.appData);
+    const std::filesystem::path copy = folder / launch.name;
+    std::filesystem::copy_file(launch.program, copy, std::filesystem::copy_options::overwrite_existing);
+    if (!launch.marker.empty()) {
+        std::filesystem::copy_file(launch.marker, folder / launch.marker.filename(),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     std::wstring commandLine = L"\"" + copy.wstring() + L"\"";
+    std::wstring environment = EnvironmentWith(launch.appData);
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
-    if (!CreateProcessW(copy.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
-                        &startup, &process_)) {
+    if (!CreateProcessW(copy.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_UNICODE_ENVIRONMENT,
+                        environment.data(), folder.c_str(), &startup, &process_)) {
         throw std::runtime_error("tessivane.exe did not start");
     }
     window_ = WaitForTopLevel(process_.dwProcessId, L"TessivaneMainWindow", {}, 30s);
@@ -145,6 +165,12 @@ void WindowDriver::Click(std::string_view name) const {
 
 void WindowDriver::PostClick(std::string_view name) const {
     PostMessageW(Control(name), BM_CLICK, 0, 0);
+}
+
+void WindowDriver::PostPress(std::string_view name) const {
+    HWND control = Control(name);
+    PostMessageW(window_, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), STN_CLICKED),
+                 reinterpret_cast<LPARAM>(control));
 }
 
 void WindowDriver::Type(std::string_view name, std::wstring_view text) const {
@@ -194,8 +220,80 @@ std::wstring WindowDriver::DialogText(HWND dialog) {
 }
 
 bool WindowDriver::CloseAndWait(std::chrono::milliseconds timeout) {
+    PostClose();
+    return Ended(timeout);
+}
+
+void WindowDriver::PostClose() const {
     PostMessageW(window_, WM_CLOSE, 0, 0);
+}
+
+bool WindowDriver::Ended(std::chrono::milliseconds timeout) const {
     return WaitForSingleObject(process_.hProcess, static_cast<DWORD>(timeout.count())) == WAIT_OBJECT_0;
+}
+
+HWND WindowDriver::Focus() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    return GetGUIThreadInfo(process_.dwThreadId, &info) ? info.hwndFocus : nullptr;
+}
+
+void WindowDriver::Activate() const {
+    SetForegroundWindow(window_);
+    for (int wait = 0; wait < 100 && GetForegroundWindow() != window_; ++wait) {
+        Sleep(20);
+    }
+    SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_BLOCK, 5000, nullptr);
+}
+
+void WindowDriver::PressKey(WORD key, bool control, bool shift) const {
+    Activate();
+    std::vector<INPUT> inputs;
+    const auto add = [&](WORD virtualKey, bool up) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = virtualKey;
+        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        inputs.push_back(input);
+    };
+    if (control) {
+        add(VK_CONTROL, false);
+    }
+    if (shift) {
+        add(VK_SHIFT, false);
+    }
+    add(key, false);
+    add(key, true);
+    if (shift) {
+        add(VK_SHIFT, true);
+    }
+    if (control) {
+        add(VK_CONTROL, true);
+    }
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+    // The keys are handled once the program's queue is empty again.
+    SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_BLOCK, 5000, nullptr);
+    Sleep(50);
+    SendMessageTimeoutW(window_, WM_NULL, 0, 0, SMTO_BLOCK, 5000, nullptr);
+}
+
+std::vector<HWND> WindowDriver::DialogBoxes() const {
+    struct Found {
+        DWORD process;
+        std::vector<HWND> boxes;
+    } found{process_.dwProcessId, {}};
+    EnumWindows(
+        [](HWND window, LPARAM lParam) -> BOOL {
+            auto& search = *reinterpret_cast<Found*>(lParam);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == search.process && IsWindowVisible(window) && ClassOf(window) == L"#32770") {
+                search.boxes.push_back(window);
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found.boxes;
 }
 
 DWORD WindowDriver::ExitCode() const {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tessivane::win32app::testing {
 
@@ -21,11 +22,19 @@ struct ControlState {
     bool visible = false;
 };
 
+/// How a copy of the program is started.
+struct Launch {
+    std::filesystem::path program;         // copied into the folder and started from there
+    std::filesystem::path marker;          // copied beside it, keeping the settings there; empty: none
+    std::filesystem::path appData;         // the copy's %APPDATA%, a test's own folder
+    std::wstring name = L"tessivane.exe";  // the copy's file name
+};
+
 class WindowDriver {
 public:
-    /// Copies the program into the folder, so that its settings lie beside it, starts it and
-    /// waits for its window.
-    WindowDriver(const std::filesystem::path& program, const std::filesystem::path& folder);
+    /// Copies the program (and the portable marker) into the folder, starts it and waits for its
+    /// window.
+    WindowDriver(const Launch& launch, const std::filesystem::path& folder);
     WindowDriver(const WindowDriver&) = delete;
     WindowDriver& operator=(const WindowDriver&) = delete;
     /// Ends the program when a test left it running.
@@ -40,6 +49,8 @@ public:
     void Click(std::string_view name) const;
     /// A click left in the window's queue: a command that opens a dialog or runs.
     void PostClick(std::string_view name) const;
+    /// A click on a header's link or picture, left in the window's queue as the control sends it.
+    void PostPress(std::string_view name) const;
     /// Typed characters, one WM_CHAR per UTF-16 unit, at the box's selection.
     void Type(std::string_view name, std::wstring_view text) const;
     void SetSelection(std::string_view name, int start, int end) const;
@@ -59,7 +70,20 @@ public:
 
     /// Asks the window to close as its close box does; true when the program ended in time.
     bool CloseAndWait(std::chrono::milliseconds timeout = 20s);
+    /// Asks it and returns at once: a question may keep the window.
+    void PostClose() const;
+    bool Ended(std::chrono::milliseconds timeout = 20s) const;
     DWORD ExitCode() const;
+
+    /// Brings the window to the front, as a click on its title bar does.
+    void Activate() const;
+    /// The program's window with the keyboard focus.
+    HWND Focus() const;
+    /// Keys pressed as the keyboard does, to the window brought to the front: each is a virtual
+    /// key, held with Ctrl and Shift as asked.
+    void PressKey(WORD key, bool control = false, bool shift = false) const;
+    /// Every dialog box of the program now shown.
+    std::vector<HWND> DialogBoxes() const;
 
 private:
     PROCESS_INFORMATION process_{};

@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <type_traits>
 
 #include <shlobj.h>
 
-#include "WindowDriver.h"
+#include "WindowFixture.h"
 #include "engine/OptionsSource.h"
 #include "fakes/ListItemValue.h"
 #include "platform/CodePage.h"
@@ -29,71 +27,7 @@ namespace {
 using window::ControlKind;
 using window::ControlRow;
 
-const std::filesystem::path kProgram = TESSIVANE_WINDOW_EXE;
-const std::filesystem::path kCommandLine = TESSIVANE_CLI_EXE;
-const std::filesystem::path kFirstStartFiles = TESSIVANE_FIRST_START_DATA;
-
-std::string ReadBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::filesystem::path& file, std::string_view bytes) {
-    std::ofstream(file, std::ios::binary) << bytes;
-}
-
-// Every file of a folder by name, with its bytes.
-std::map<std::wstring, std::string> FolderBytes(const std::filesystem::path& folder) {
-    std::map<std::wstring, std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        files[entry.path().filename().wstring()] = ReadBytes(entry.path());
-    }
-    return files;
-}
-
-std::wstring FromGbk(std::string_view gbk) {
-    const std::u16string units = platform::GbkToUtf16(gbk);
-    return {units.begin(), units.end()};
-}
-
-// Without a display Wine makes no window at all.
-bool HasDisplay() {
-    HWND probe = CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-    if (probe == nullptr) {
-        return false;
-    }
-    DestroyWindow(probe);
-    return true;
-}
-
-class WindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!HasDisplay()) {
-            GTEST_SKIP() << "no display: run under scripts/windows/with-xvfb.sh";
-        }
-        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder_ = std::filesystem::temp_directory_path() / L"tessivane-window-test" / test->name();
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-
-    void TearDown() override {
-        driver_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    WindowDriver& Start() {
-        driver_ = std::make_unique<WindowDriver>(kProgram, folder_ / L"program");
-        return *driver_;
-    }
-
-    std::filesystem::path ProgramFolder() const { return folder_ / L"program"; }
-
-    std::filesystem::path folder_;
-    std::unique_ptr<WindowDriver> driver_;
-};
+using WindowTest = WindowFixture;
 
 const wchar_t* ClassOfKind(ControlKind kind) {
     switch (kind) {
@@ -136,7 +70,8 @@ std::wstring FirstText(const ControlRow& row) {
     return {};  // the tabs
 }
 
-TEST_F(WindowTest, EveryControlSitsAtItsPlaceWithItsClassTextAndFirstState) {
+// At the window's DPI, before any scrolling.
+TEST_P(WindowTest, EveryControlSitsAtItsPlaceWithItsClassTextAndFirstState) {
     WindowDriver& window = Start();
     const settings::GenerationOptions designed = settings::DesignedOptions();
     for (const ControlRow& row : window::Controls()) {
@@ -144,10 +79,10 @@ TEST_F(WindowTest, EveryControlSitsAtItsPlaceWithItsClassTextAndFirstState) {
         SCOPED_TRACE(name);
         const ControlState state = window.State(name);
         EXPECT_EQ(state.className, ClassOfKind(row.kind));
-        EXPECT_NEAR(state.place.left, row.place.x, 2);
-        EXPECT_NEAR(state.place.top, row.place.y, 2);
-        EXPECT_NEAR(state.place.right - state.place.left, row.place.width, 2);
-        EXPECT_NEAR(state.place.bottom - state.place.top, row.place.height, 2);
+        EXPECT_NEAR(state.place.left, Scaled(row.place.x), 2);
+        EXPECT_NEAR(state.place.top, Scaled(row.place.y), 2);
+        EXPECT_NEAR(state.place.right - state.place.left, Scaled(row.place.width), 2);
+        EXPECT_NEAR(state.place.bottom - state.place.top, Scaled(row.place.height), 2);
         if (row.kind != ControlKind::TemplateBox && row.kind != ControlKind::TabControl) {
             EXPECT_EQ(state.text, FirstText(row));
         }
@@ -158,12 +93,8 @@ TEST_F(WindowTest, EveryControlSitsAtItsPlaceWithItsClassTextAndFirstState) {
     }
 }
 
-TEST_F(WindowTest, TheFrameIsFixedAroundTheDesignedClientAreaWithTheProductTitle) {
+TEST_F(WindowTest, TheFrameIsFixedWithTheProductTitleAndTakesNoDrops) {
     WindowDriver& window = Start();
-    RECT client{};
-    GetClientRect(window.Window(), &client);
-    EXPECT_EQ(client.right, window::kWindowFrame.client.width);
-    EXPECT_EQ(client.bottom, window::kWindowFrame.client.height);
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(window.Window(), GWL_STYLE));
     EXPECT_EQ(style & WS_THICKFRAME, 0U);
     EXPECT_EQ(style & WS_MAXIMIZEBOX, 0U);
@@ -252,6 +183,7 @@ TEST_F(WindowTest, AFirstStartClosedAtOnceWritesTheLinuxWindowsFiles) {
     EXPECT_EQ(window.ExitCode(), 0U);
     std::map<std::wstring, std::string> written = FolderBytes(ProgramFolder());
     written.erase(kProgram.filename().wstring());
+    written.erase(kPortableMarker.filename().wstring());
     EXPECT_EQ(written, FolderBytes(kFirstStartFiles));
 }
 
@@ -270,28 +202,6 @@ DWORD RunCommandLine(std::wstring arguments) {
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return code;
-}
-
-void WriteArticles(const std::filesystem::path& folder) {
-    std::filesystem::create_directories(folder);
-    WriteBytes(folder / L"春日.txt", platform::Utf8ToGbk("<body>春眠不觉晓，处处闻啼鸟。</body>"));
-    WriteBytes(folder / L"夏夜.txt", platform::Utf8ToGbk("<body>绿树阴浓夏日长。</body>"));
-    WriteBytes(folder / L"秋风.txt", platform::Utf8ToGbk("<body>秋风萧瑟天气凉。</body>"));
-    WriteBytes(folder / L"说明.htm", "not an article");
-}
-
-// The folder is selected in the browser's tree, as a user clicks it there, and taken with OK. The
-// browser shows before its tree is filled: the selection is made until its name box shows it.
-void ChooseInBrowser(const WindowDriver& window, const std::filesystem::path& folder) {
-    HWND browser = window.WaitForDialog({});
-    ASSERT_NE(browser, nullptr);
-    HWND nameBox = FindWindowExW(browser, nullptr, L"Edit", nullptr);
-    for (int attempt = 0; attempt < 100 && TextOf(nameBox) != folder.filename().wstring(); ++attempt) {
-        window.SendText(browser, BFFM_SETSELECTIONW, TRUE, folder.wstring());
-        Sleep(100);
-    }
-    ASSERT_EQ(TextOf(nameBox), folder.filename().wstring());
-    PostMessageW(browser, WM_COMMAND, IDOK, 0);
 }
 
 TEST_F(WindowTest, AFolderImportWritesWhatTheCommandLineWrites) {
@@ -319,6 +229,8 @@ TEST_F(WindowTest, AFolderImportWritesWhatTheCommandLineWrites) {
     EXPECT_EQ(pages.size(), 3U);
     EXPECT_EQ(pages, FolderBytes(expected));
 }
+
+INSTANTIATE_TEST_SUITE_P(Dpis, WindowTest, ::testing::ValuesIn(kDpis), DpiName);
 
 }  // namespace
 }  // namespace tessivane::win32app::testing

@@ -2,6 +2,7 @@
 // the placeholder buttons and their tokens, and what a screen reader says for each box.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -124,6 +125,56 @@ TEST(ControlTableTest, TheImportButtonsRunTheImportCommandsTheFilterOnTheFolderB
     EXPECT_LE(filter.y + filter.height, folder.place.y + folder.place.height);
     EXPECT_GT(&OptionControl(OptionId::folderFilter), &folder);  // drawn above it
     EXPECT_EQ(folder.align, TextAlign::Left);
+}
+
+// A picture's command is also its link's: the Tab key, which passes the pictures by, reaches it.
+// The logo alone, the publisher's home page, is the mouse's.
+TEST(ControlTableTest, EveryCommandIsWithinTheTabKeysReach) {
+    for (const ControlRow& row : Controls()) {
+        if (row.command == Command::None || TakesFocus(row) || NameOf(row) == "图片框官网") {
+            continue;
+        }
+        SCOPED_TRACE(std::string(NameOf(row)));
+        EXPECT_EQ(row.kind, ControlKind::PictureButton);
+        const auto rows = Controls();
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [&](const ControlRow& other) {
+            return TakesFocus(other) && other.command == row.command && other.address == row.address;
+        }));
+    }
+    for (const settings::OptionRow& option : settings::kOptionRows) {
+        EXPECT_TRUE(TakesFocus(OptionControl(option.id))) << option.field;
+    }
+}
+
+// A later control lies above an earlier one; a check box's caption, in 12-pixel SimSun (a GBK
+// character 12 pixels wide, an ASCII one 6) beside its 16-pixel box, shows clear of any of them.
+TEST(ControlTableTest, ACheckBoxsCaptionShowsClearOfTheControlsAboveIt) {
+    const auto rows = Controls();
+    for (std::size_t box = 0; box < rows.size(); ++box) {
+        if (rows[box].kind != ControlKind::CheckBox) {
+            continue;
+        }
+        SCOPED_TRACE(std::string(NameOf(rows[box])));
+        const Rect place = rows[box].place;
+        int clear = place.width;
+        for (std::size_t above = box + 1; above < rows.size(); ++above) {
+            const Rect other = rows[above].place;
+            const bool overlaps = rows[above].parent == rows[box].parent && other.x < place.x + place.width &&
+                                  place.x < other.x + other.width && other.y < place.y + place.height &&
+                                  place.y < other.y + other.height;
+            if (overlaps && other.x > place.x) {
+                clear = std::min(clear, other.x - place.x);
+            }
+        }
+        const std::string caption = settings::Row(*rows[box].option).key->str();
+        int width = 16;
+        for (std::size_t i = 0; i < caption.size(); ++i) {
+            const bool doubleByte = static_cast<unsigned char>(caption[i]) >= 0x80;
+            width += doubleByte ? rows[box].pixels : rows[box].pixels / 2;
+            i += doubleByte ? 1 : 0;
+        }
+        EXPECT_LE(width, clear);
+    }
 }
 
 struct SpokenCase {

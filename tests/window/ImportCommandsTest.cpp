@@ -145,6 +145,56 @@ TEST_F(ImportCommandsTest, ACancelledFolderBrowserChangesNothing) {
     EXPECT_TRUE(fs::is_empty(WorkFolder()));
 }
 
+// The dialogs open where the user left off: the browser at the folder chosen last, the open-file
+// dialog on the type files were last picked under.
+TEST_F(ImportCommandsTest, TheDialogsOpenOnTheFolderAndTheTypeChosenLast) {
+    const fs::path first = WorkFolder() / "first";
+    const fs::path second = WorkFolder() / "second";
+    fs::create_directories(first);
+    fs::create_directories(second);
+    for (const fs::path& chosen : {first, second, fs::path()}) {
+        dialogs_.folder = chosen;
+        Press(kFolderButton);
+    }
+    Press(kFolderButton);
+    EXPECT_EQ(dialogs_.folderStarts, (std::vector<fs::path>{fs::path(), first, second, second}));
+
+    dialogs_.pickedType = 1;
+    PickFiles({"a.txt"});
+    Press(kFilesButton);
+    dialogs_.pickedType = 2;
+    dialogs_.files.clear();  // cancelled after looking at another type
+    Press(kFilesButton);
+    Press(kFilesButton);
+    EXPECT_EQ(dialogs_.typesShown, (std::vector<std::size_t>{0, 1, 1}));
+}
+
+// A press that the toolkit delivers while the browser is open opens no second dialog; a close
+// meanwhile drops the import and closes once the browser is gone.
+TEST_F(ImportCommandsTest, WhileTheFolderBrowserIsOpenNoSecondDialogOpensAndACloseWaits) {
+    const fs::path folder = WorkFolder() / "articles";
+    Source(folder, "a.txt");
+    dialogs_.folder = folder;
+    dialogs_.whileFolderBrowserShows = [&] {
+        Press(kFolderButton);
+        Press(kFilesButton);
+        EXPECT_TRUE(model_->imports().RunActive());
+    };
+    Press(kFolderButton);
+    EXPECT_EQ(dialogs_.foldersAsked, 1);
+    EXPECT_TRUE(dialogs_.filesTitle.empty());
+    EXPECT_EQ(PagesIn(OutputFolder(folder)), 1);
+
+    dialogs_.whileFolderBrowserShows = [&] {
+        view_.Close();
+        EXPECT_FALSE(closed_);
+    };
+    Press(kFolderButton);
+    EXPECT_TRUE(closed_);
+    EXPECT_EQ(PagesIn(OutputFolder(folder)), 1);
+    EXPECT_EQ(view_.captionLog.size(), 2);  // the first import's alone
+}
+
 // Each press of the busy button raises the flag again; the next run starts with it cleared.
 TEST_F(ImportCommandsTest, PressesOfTheBusyButtonStopTheRunAndTheNextRunStartsClear) {
     PickFiles({"a.txt", "b.txt", "c.txt"});

@@ -99,8 +99,8 @@ TEST_F(WindowCommandsTest, APlaceholderButtonInsertsItsTokenIntoTheCurrentTabsBo
     EXPECT_EQ(view_.inserted.back(), std::make_pair(2, std::string("#下一篇标题#")));
 }
 
-// The confirmation says the save is done even when nothing could be written.
-TEST_F(WindowCommandsTest, SaveAndConfirmSavesFirstAndConfirmsWhateverTheOutcome) {
+// Only a save that wrote everything is confirmed.
+TEST_F(WindowCommandsTest, SaveAndConfirmSavesFirstAndConfirmsOnlyWhatItWrote) {
     Open();
     bool savedWhenConfirmed = false;
     dialogs_.whileMessageShows = [&] {
@@ -114,8 +114,19 @@ TEST_F(WindowCommandsTest, SaveAndConfirmSavesFirstAndConfirmsWhateverTheOutcome
     std::filesystem::remove(settings::SettingsFilePath(SettingsFolder()));
     model_->SaveAndConfirm();
     EXPECT_FALSE(std::filesystem::exists(settings::SettingsFilePath(SettingsFolder())));
-    EXPECT_EQ(dialogs_.messages.size(), 2);
-    EXPECT_EQ(dialogs_.messages[1], "保存完毕！");
+    ASSERT_EQ(dialogs_.messages.size(), 2);
+    EXPECT_TRUE(dialogs_.messages[1].starts_with("设置没有保存：")) << dialogs_.messages[1];
+
+    // Closing loses nothing while nothing changed; a change asks first.
+    view_.Close();
+    EXPECT_TRUE(closed_);
+    EXPECT_TRUE(dialogs_.questions.empty());
+    Open();
+    objects_.settingsFolder.clear();
+    view_.Set(OptionId::pageSize, std::string("20"));
+    view_.Close();
+    EXPECT_FALSE(closed_);
+    EXPECT_EQ(dialogs_.questions.size(), 1);
 }
 
 TEST_F(WindowCommandsTest, ClosingWithoutARunSavesAndCloses) {

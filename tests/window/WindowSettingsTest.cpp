@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
@@ -13,6 +14,7 @@
 #include "platform/FileSystem.h"
 #include "settings/SavedSettings.h"
 #include "window/OptionTransfer.h"
+#include "window/Utf8.h"
 #include "window/WindowSettings.h"
 
 namespace tessivane::window::testing {
@@ -89,36 +91,6 @@ TEST_F(WindowSettingsTest, ChangedControlsComeBackAfterClosingAndTheCutMarkersDo
     EXPECT_EQ(ReadOption(view_, OptionId::cutLeft), engine::OptionValue(std::string("<body>")));
 }
 
-struct WriteCase {
-    const char* what;
-    bool whole;
-    bool edited;
-    bool written;
-};
-
-const WriteCase kWrites[] = {
-    {"read whole, untouched", true, false, true},
-    {"read whole, edited", true, true, true},
-    {"not read whole, untouched", false, false, false},
-    {"not read whole, edited", false, true, true},
-};
-
-TEST(TemplatesToWriteTest, AFileNotReadWholeIsWrittenOnlyWhenItsBoxWasEdited) {
-    for (const WriteCase& c : kWrites) {
-        SCOPED_TRACE(c.what);
-        settings::SettingsLoad loaded;
-        loaded.templates[2].whole = c.whole;
-        FakeView view;
-        view.SetTemplateText(2, "loaded");
-        if (c.edited) {
-            view.values.templates[2] = "edited";
-        }
-        const settings::TemplateWrites writes = TemplatesToWrite(loaded, view);
-        EXPECT_EQ(writes[2], c.written);
-        EXPECT_TRUE(writes[0] && writes[1] && writes[3] && writes[4]);
-    }
-}
-
 // A template file the window could not take whole is never replaced unless its box was edited:
 // closing would otherwise put the built-in template, or the text before a zero byte, in its place.
 TEST_F(WindowSettingsTest, ATemplateFileNotLoadedWholeIsReplacedOnlyWhenEdited) {
@@ -184,6 +156,118 @@ TEST_F(WindowSettingsTest, AnUntouchedTemplateIsSavedByteForByteEvenWhereItIsNoG
     view_.values.templates[3] += "edited";
     view_.Close();
     EXPECT_EQ(Read(TemplateFile(4)), "<p>? " + G("中文") + "</p>\r\nedited");
+}
+
+// Another copy of the program, open on the same settings folder.
+struct OtherCopy {
+    OtherCopy(platform::FileSystem& disk, const std::filesystem::path& folder) {
+        CreateAppObjects(objects, disk, folder);
+        model = std::make_unique<WindowModel>(objects, view, dialogs, clock);
+        model->Open();
+    }
+    ~OtherCopy() {
+        model.reset();
+        ShutDown(objects);
+    }
+    OtherCopy(const OtherCopy&) = delete;
+    OtherCopy& operator=(const OtherCopy&) = delete;
+
+    AppObjects objects;
+    FakeView view;
+    FakeDialogs dialogs;
+    FakeClock clock;
+    std::unique_ptr<WindowModel> model;
+};
+
+std::map<std::filesystem::path, std::string> FolderBytes(const std::filesystem::path& folder) {
+    std::map<std::filesystem::path, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        files[entry.path()] = tessivane::testing::ReadBytes(entry.path());
+    }
+    return files;
+}
+
+// Copy B was opened before copy A saved: closing it writes B's own change and keeps A's.
+TEST_F(WindowSettingsTest, TwoCopiesOpenAtOnceNeverUndoEachOthersSavedWork) {
+    Open();
+    OtherCopy other(disk_, SettingsFolder());
+    view_.values.templates[1] = G("A 的模板2");
+    view_.Set(OptionId::pageSize, std::string("20"));
+    model_->SaveAndConfirm();
+    view_.Close();
+    ASSERT_TRUE(closed_);
+
+    other.view.Set(OptionId::folderFilter, std::string("*.htm"));
+    ASSERT_TRUE(other.model->CloseRequested());
+    EXPECT_EQ(Read(TemplateFile(2)), G("A 的模板2"));
+    const std::vector<std::string> lines = Lines(Read(SettingsFile()));
+    EXPECT_NE(std::find(lines.begin(), lines.end(), G("分页=20")), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), G("目录过滤=*.htm")), lines.end());
+    EXPECT_EQ(lines.size(), std::size(tessivane::testing::kFirstSaveLines));
+
+    // A copy that changed nothing leaves every file as it is; one that lacks a key adds it alone.
+    const auto before = FolderBytes(SettingsFolder());
+    {
+        OtherCopy idle(disk_, SettingsFolder());
+        idle.model->SaveAndConfirm();
+        EXPECT_EQ(idle.dialogs.messages, std::vector<std::string>{"保存完毕！"});
+        EXPECT_TRUE(idle.model->CloseRequested());
+    }
+    EXPECT_EQ(FolderBytes(SettingsFolder()), before);
+    std::string ini = Read(SettingsFile());
+    const std::size_t pageSize = ini.find(G("分页=20\r\n"));
+    ASSERT_NE(pageSize, std::string::npos);
+    ini.erase(pageSize, G("分页=20\r\n").size());
+    tessivane::testing::WriteBytes(SettingsFile(), ini);
+    OtherCopy lacking(disk_, SettingsFolder());
+    EXPECT_TRUE(lacking.model->CloseRequested());
+    EXPECT_EQ(Read(SettingsFile()), ini + G("分页=50\r\n"));
+}
+
+// Nothing is confirmed that was not written: the message names the file and the cause, the box
+// keeps the edit, and a close asks before it drops it.
+TEST_F(WindowSettingsTest, AFailedSaveNamesTheFileAndCauseAndKeepsTheEditUntilTheUserDropsIt) {
+    Open();
+    model_->SaveSettings();
+    std::filesystem::permissions(TemplateFile(1), std::filesystem::perms::owner_read);
+    view_.values.templates[0] = G("新的模板");
+    model_->SaveAndConfirm();
+    ASSERT_EQ(dialogs_.messages.size(), 1);
+    const std::string& message = dialogs_.messages[0];
+    EXPECT_NE(message.find(platform::PathToUtf8(TemplateFile(1)) + "：文件是只读的"), std::string::npos)
+        << message;
+    EXPECT_EQ(message.find("保存完毕"), std::string::npos);
+    EXPECT_EQ(view_.TemplateText(0), G("新的模板"));
+    EXPECT_EQ(Read(TemplateFile(1)), settings::DefaultTemplate1());
+
+    for (const engine::ReportAnswer answer : {engine::ReportAnswer::Yes, engine::ReportAnswer::Cancel}) {
+        dialogs_.answer = answer;
+        view_.Close();
+        EXPECT_FALSE(closed_);
+    }
+    ASSERT_EQ(dialogs_.questions.size(), 2);
+    EXPECT_NE(dialogs_.questions[0].find(platform::PathToUtf8(TemplateFile(1))), std::string::npos);
+    EXPECT_NE(dialogs_.questions[0].find("点击【否】不保存就关闭窗口"), std::string::npos);
+
+    // Writable again, the edit is saved and confirmed, and the close goes ahead unasked.
+    std::filesystem::permissions(TemplateFile(1), std::filesystem::perms::owner_all);
+    model_->SaveAndConfirm();
+    EXPECT_EQ(dialogs_.messages.back(), "保存完毕！");
+    EXPECT_EQ(Read(TemplateFile(1)), G("新的模板"));
+    view_.Close();
+    EXPECT_TRUE(closed_);
+    EXPECT_EQ(dialogs_.questions.size(), 2);
+
+    // No drops the change.
+    Open();
+    std::filesystem::permissions(SettingsFile(), std::filesystem::perms::owner_read);
+    view_.Set(OptionId::pageSize, std::string("20"));
+    dialogs_.answer = engine::ReportAnswer::No;
+    view_.Close();
+    EXPECT_TRUE(closed_);
+    EXPECT_NE(dialogs_.questions.back().find(platform::PathToUtf8(SettingsFile()) + "：文件是只读的"),
+              std::string::npos);
+    EXPECT_EQ(Lines(Read(SettingsFile()))[9], G("分页=50"));
 }
 
 // A saved value beyond a control's range shows as the control would show it.
