@@ -122,6 +122,9 @@ ParsedArguments ParseArguments(const std::vector<std::string>& argv, std::ostrea
     CliArguments args;
     RawOptions raw;
     AddOptions(app, args, raw);
+    // CLI11 reads "/titles" as --titles on Windows: options are "-x" and "--xx" only, so that a rooted
+    // path is a source there as it is here.
+    app.allow_windows_style_options(false);
     std::vector<std::string> reversed(argv.rbegin(), argv.rend() - (argv.empty() ? 0 : 1));
     try {
         app.parse(reversed);

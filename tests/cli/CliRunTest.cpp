@@ -169,6 +169,14 @@ TEST_F(CliRunTest, FileNamesBeginningWithADashFollowTheSeparator) {
     EXPECT_EQ(run.out, "-x.txt\t-x\n---y.txt\t---y\n");
 }
 
+// Options are "-x" and "--xx" only, on every system: a rooted path is a source even where Windows
+// programs take "/x" for an option.
+TEST_F(CliRunTest, ARootedPathIsASourceNeverAnOption) {
+    const Outcome run = Run({"--titles", "--set", "标题来源=0", "/titles", "/q", "/data/a.txt"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "titles\ttitles\nq\tq\na.txt\ta\n");
+}
+
 TEST_F(CliRunTest, SettingsWrittenByOtherToolsAreReadAndAnUnreadableFileStopsTheRun) {
     const fs::path ini = root_ / "config" / P(platform::GbkToUtf8(G("程序配置.ini")));
     Write("config/" + U8(ini.filename()),
