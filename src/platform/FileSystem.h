@@ -203,7 +203,14 @@ struct EntryNameLess {
     bool operator()(const std::filesystem::path& a, const std::filesystem::path& b) const;
 };
 
-/// The path made absolute against the current folder; nothing when that folder is gone.
+/// The path made absolute as the system reads it (on Windows by GetFullPathNameW, which keeps a share
+/// "\\server\share\...", a "\\?\" and a "\\.\" path); nothing when the current folder is gone.
 std::optional<std::filesystem::path> AbsolutePath(const std::filesystem::path& path);
+
+/// The start of the path that names where its folders begin and that is never created: "/" here;
+/// on Windows a drive ("D:\", or "D:" alone), a share ("\\server\share\"), the "\\?\" and "\\.\" forms
+/// with their volume or device ("\\?\D:\", "\\?\UNC\server\share\", "\\.\pipe\"), or "\". Empty for
+/// a relative path.
+std::filesystem::path PathRoot(const std::filesystem::path& path);
 
 }  // namespace tessivane::platform
