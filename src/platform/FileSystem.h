@@ -1,11 +1,13 @@
 // The file-system seam: every read, write, listing and test of a path the program makes.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -36,6 +38,16 @@ struct PathInfo {
 
 /// Whether two names lead to one file or folder that exists.
 bool SameFile(const PathInfo& a, const PathInfo& b);
+
+/// A file as the system tells files apart, whatever names lead to it: its device (the volume's
+/// serial number on Windows) and its inode (file index).
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+
+    static FileIdentity Of(const PathInfo& info) { return {info.device, info.inode}; }
+    auto operator<=>(const FileIdentity&) const = default;
+};
 
 /// A read of a file, or why there is none.
 struct FileRead {
@@ -122,6 +134,13 @@ public:
                                                  std::error_code& error) = 0;
     /// Each entry, "." and ".." left out; the cause when the folder cannot be read.
     virtual std::error_code ListEntries(const std::function<void(const FolderEntry&)>& each) = 0;
+    /// Hands `found` each entry that is one of the files, with the file: an entry a file lies under
+    /// by whatever name (a hard link; under Wine, a Unix symbolic link, which shows as a plain file).
+    /// An entry that the system tells is a link of its own is left out, since a write replaces
+    /// such a link, never what it leads to. The cause when the folder cannot be read.
+    virtual std::error_code FindFiles(
+        const std::set<FileIdentity>& files,
+        const std::function<void(const std::filesystem::path& name, const FileIdentity& file)>& found) = 0;
     /// Whether the folder holds no entry at all; false when it cannot be read.
     virtual bool Empty() = 0;
     /// Removes the program's temporaries whose writer is gone, and nothing else.

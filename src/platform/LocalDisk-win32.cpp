@@ -1,5 +1,6 @@
 // The local disk's Windows calls: opening, looking at, listing, creating and renaming; failure is a cause.
 #include <algorithm>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -244,6 +245,43 @@ public:
         });
     }
 
+    // The files' numbers come with the listing, a buffer of entries at a time; where the file
+    // system does not give them, each entry is looked at.
+    std::error_code FindFiles(
+        const std::set<FileIdentity>& files,
+        const std::function<void(const fs::path&, const FileIdentity&)>& found) override {
+        const std::uint64_t volume = Info().device;
+        std::vector<std::uint64_t> buffer(kListingBytes / sizeof(std::uint64_t));  // aligned as the entries
+        FILE_INFO_BY_HANDLE_CLASS kind = FileIdBothDirectoryRestartInfo;
+        while (GetFileInformationByHandleEx(handle_->Get(), kind, buffer.data(), kListingBytes)) {
+            kind = FileIdBothDirectoryInfo;
+            const auto* bytes = reinterpret_cast<const BYTE*>(buffer.data());
+            for (DWORD offset = 0;;) {
+                const auto* entry = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(bytes + offset);
+                const std::wstring_view name(entry->FileName, entry->FileNameLength / sizeof(wchar_t));
+                // A reparse point's tag stands where its extended attributes' size would.
+                const bool link =
+                    (entry->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && IsLinkTag(entry->EaSize);
+                const FileIdentity file{volume, static_cast<std::uint64_t>(entry->FileId.QuadPart)};
+                if (name != L"." && name != L".." && !link && files.count(file) != 0) {
+                    found(fs::path(name), file);
+                }
+                if (entry->NextEntryOffset == 0) {
+                    break;
+                }
+                offset += entry->NextEntryOffset;
+            }
+        }
+        const DWORD code = GetLastError();
+        if (code == ERROR_NO_MORE_FILES || code == ERROR_FILE_NOT_FOUND) {
+            return {};
+        }
+        if (kind == FileIdBothDirectoryRestartInfo) {
+            return FindFilesByLook(files, found);
+        }
+        return Win32Error(code);
+    }
+
     bool Empty() override {
         bool empty = true;
         const std::error_code error = ForEachEntry(base_, [&empty](const WIN32_FIND_DATAW&) {
@@ -256,6 +294,19 @@ public:
     void RemoveStaleTemporaries() override { RemoveStaleTemporariesIn(base_); }
 
 private:
+    static constexpr DWORD kListingBytes = 64 * 1024;
+
+    std::error_code FindFilesByLook(const std::set<FileIdentity>& files,
+                                    const std::function<void(const fs::path&, const FileIdentity&)>& found) {
+        return ForEachEntry(base_, [&](const WIN32_FIND_DATAW& entry) {
+            const PathInfo info = ClassifyName(base_ + entry.cFileName);
+            if (!info.isLink && info.kind != PathKind::Missing && files.count(FileIdentity::Of(info)) != 0) {
+                found(fs::path(entry.cFileName), FileIdentity::Of(info));
+            }
+            return true;
+        });
+    }
+
     // The kind the listing already knows; a further look only for links, which are followed.
     PathKind EntryKind(const WIN32_FIND_DATAW& entry) const {
         if ((entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
