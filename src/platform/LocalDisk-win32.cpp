@@ -46,6 +46,14 @@ FileRead ReadRegular(const fs::path& path, const std::wstring& apiPath, const Re
     });
 }
 
+// Whether another program holds the file open without leave to delete it: Windows then refuses to
+// replace it, but calls that "access denied".
+bool HeldOpen(const std::wstring& path) {
+    const UniqueHandle file(CreateFileW(path.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    return !file && GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 // The file's attributes that a page keeps when it replaces the file.
 constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
                                   FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
@@ -63,11 +71,11 @@ std::error_code ReplaceKeepingAttributes(const std::wstring& temporary, const st
         SetFileAttributesW(target.c_str(), old & ~DWORD{FILE_ATTRIBUTE_READONLY});
     }
     if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        const std::error_code error = LastWin32Error();
+        const DWORD code = GetLastError();
         if (readOnly) {
             SetFileAttributesW(target.c_str(), old);
         }
-        return error;
+        return Win32Error(code == ERROR_ACCESS_DENIED && HeldOpen(target) ? ERROR_SHARING_VIOLATION : code);
     }
     if (old != INVALID_FILE_ATTRIBUTES && !link && (old & kKeptAttributes) != 0) {
         SetFileAttributesW(target.c_str(), (old & kKeptAttributes) | FILE_ATTRIBUTE_ARCHIVE);

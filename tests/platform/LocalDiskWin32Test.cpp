@@ -46,8 +46,10 @@ TEST_F(LocalDiskWin32Test, AFileAnotherProgramHoldsOpenIsNeitherReadNorReplaced)
     const std::error_code write = Write(dir_ / "中文.htm", "new");
     const std::error_code read = disk_.ReadFile(dir_ / "中文.htm", kReadCap).error;
     CloseHandle(held);
-    EXPECT_EQ(write, std::errc::permission_denied) << write.message();
-    EXPECT_EQ(read, std::errc::permission_denied) << read.message();
+    EXPECT_EQ(write, std::errc::permission_denied);
+    EXPECT_EQ(write.message(), "Permission denied: another program has it open");
+    EXPECT_EQ(read, std::errc::permission_denied);
+    EXPECT_EQ(read.message(), "Permission denied: another program has it open");
     EXPECT_EQ(Read(dir_ / "中文.htm"), "old");
     EXPECT_EQ(Names(), std::set<std::string>{"中文.htm"});
 }
