@@ -34,6 +34,19 @@ std::optional<fs::path> Absolute(const std::string& utf8, std::ostream& err) {
     return absolute;
 }
 
+// A name that the system would make a device, another name or a file's alternate stream of is
+// refused as given: made absolute, "x\CON" would already be the device itself.
+bool MayMakeFolder(const std::string& utf8, std::ostream& err) {
+    const fs::path path = platform::Utf8ToPath(utf8);
+    fs::path name;
+    const std::error_code refusal = platform::PathNameRefusal(path, name);
+    if (refusal) {
+        err << "tessivane-cli: --output " << PathLine(path) << ": " << PathLine(name) << ": "
+            << refusal.message() << "\n";
+    }
+    return !refusal;
+}
+
 bool IsFolder(const fs::path& folder, const CliWorld& world) {
     const platform::PathInfo info = world.files.Classify(folder);
     if (info.kind == platform::PathKind::Folder) {
@@ -98,6 +111,9 @@ int Generate(const engine::ArticleList& list, const CliArguments& args, engine::
              const CliWorld& world) {
     std::ostream& err = world.err;
     if (args.output) {
+        if (!MayMakeFolder(*args.output, err)) {
+            return kExitUsage;
+        }
         context.outputFolder = Absolute(*args.output, err);
         if (!context.outputFolder) {
             return kExitUsage;

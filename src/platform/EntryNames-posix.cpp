@@ -7,6 +7,10 @@ std::error_code EntryNameRefusal(const std::filesystem::path& name) {
     return IsEntryName(name) ? std::error_code() : std::make_error_code(std::errc::invalid_argument);
 }
 
+std::error_code PathNameRefusal(const std::filesystem::path&, std::filesystem::path&) {
+    return {};
+}
+
 std::string EntryNameKey(std::string_view gbkName) {
     return std::string(gbkName);
 }

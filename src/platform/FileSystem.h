@@ -211,6 +211,11 @@ bool IsEntryName(const std::filesystem::path& name);
 /// There a name longer than 255 UTF-16 units is too long, as one of 255 bytes is on Linux.
 std::error_code EntryNameRefusal(const std::filesystem::path& name);
 
+/// Why this system would not take one of the names of a folder path for a folder it makes, or
+/// nothing: the first name after the root (PathRoot) that EntryNameRefusal gives a cause of
+/// FileError for, which goes into `name`. "." and ".." are no names here.
+std::error_code PathNameRefusal(const std::filesystem::path& path, std::filesystem::path& name);
+
 /// The form of a GBK page name under which the file system tells names apart: the name itself where
 /// letter case counts; where it does not (Windows), one form for all the ways of writing the name
 /// ("A.htm" and "a.htm" give one key). For finding pages that are one file.

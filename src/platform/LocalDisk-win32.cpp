@@ -33,8 +33,10 @@ std::error_code ReadSome(HANDLE file, char* into, std::size_t size, std::size_t&
 
 // Only regular files are read: a folder, a pipe or a device is named, never read from.
 FileRead ReadRegular(const fs::path& path, const std::wstring& apiPath, const ReadExtent& extent) {
-    if (EntryNameRefusal(path.filename()) == FileError::DeviceName) {
-        return FileRead::Failure(FileError::DeviceName);
+    // A device would be read from; a name that Windows cuts or refuses would be another file or none.
+    const std::error_code refusal = EntryNameRefusal(path.filename());
+    if (refusal.category() == FileErrorCategory()) {
+        return FileRead::Failure(refusal);
     }
     const UniqueHandle file(CreateFileW(apiPath.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                                         FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
@@ -378,6 +380,11 @@ PathInfo LocalDisk::Classify(const fs::path& path) {
 }
 
 std::error_code LocalDisk::CreateFolder(const fs::path& path) {
+    // Such a folder would be a device's name, another name, or a file's alternate stream.
+    fs::path refused;
+    if (const std::error_code refusal = PathNameRefusal(path, refused)) {
+        return refusal;
+    }
     if (EntryNameRefusal(path.filename()) == std::errc::filename_too_long) {
         return std::make_error_code(std::errc::filename_too_long);
     }

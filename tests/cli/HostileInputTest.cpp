@@ -153,7 +153,8 @@ TEST_F(HostileInputTest, APageNameWindowsDoesNotAllowIsNamedAsUnwritten) {
     const Outcome run = RunToSite({}, {Src("emoji😀.txt"), Src("a.txt")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(
-        run.err.find("tessivane-cli: cannot write the page emoji?.txt: a name Windows does not allow\n"),
+        run.err.find(
+            "tessivane-cli: cannot write the page emoji?.txt: a character Windows does not allow in names\n"),
         std::string::npos)
         << run.err;
     EXPECT_NE(run.out.find(FailureLine(1, 0)), std::string::npos) << run.out;

@@ -31,15 +31,47 @@ TEST(EntryNamesTest, OnlyWindowsRefusesDeviceNamesAndItsReservedCharacters) {
         {"COM\u00B2.htm", FileError::DeviceName},
         {"notes.", FileError::NameNotAllowed},
         {"notes ", FileError::NameNotAllowed},
-        {"a<b", FileError::NameNotAllowed},
-        {"what?.htm", FileError::NameNotAllowed},
-        {"tab\t.htm", FileError::NameNotAllowed},
+        {"a<b", FileError::CharacterNotAllowed},
+        {"what?.htm", FileError::CharacterNotAllowed},
+        {"tab\t.htm", FileError::CharacterNotAllowed},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(EntryNameRefusal(Utf8ToPath(c.name)), kWindows ? c.onWindows : std::error_code()) << c.name;
     }
     EXPECT_EQ(EntryNameRefusal(Utf8ToPath("..")), std::errc::invalid_argument);
     EXPECT_EQ(EntryNameRefusal(Utf8ToPath("a/b")), std::errc::invalid_argument);
+}
+
+// An output folder's path: every name after the root counts, a drive's colon and the forms of
+// shares and devices do not.
+TEST(EntryNamesTest, OnlyWindowsRefusesAFolderPathWithANameItDoesNotAllow) {
+    const struct {
+        const char* path;
+        const char* name;  // the name refused on Windows
+        std::error_code onWindows;
+    } cases[] = {
+        {"site", "", {}},
+        {"D:\\网站\\site", "", {}},
+        {"C:site\\..\\.\\x", "", {}},
+        {"\\\\nas\\web\\site", "", {}},
+        {"\\\\?\\D:\\site", "", {}},
+        {"\\\\?\\UNC\\nas\\web\\site", "", {}},
+        {"\\\\.\\D:\\site", "", {}},
+        {"site:s", "site:s", FileError::CharacterNotAllowed},
+        {"D:\\out\\a<b", "a<b", FileError::CharacterNotAllowed},
+        {"D:\\out\\CON", "CON", FileError::DeviceName},
+        {"aux\\site", "aux", FileError::DeviceName},
+        {"out/nul.txt/site", "nul.txt", FileError::DeviceName},
+        {"\\\\nas\\web\\com1", "com1", FileError::DeviceName},
+        {"\\\\?\\D:\\site.", "site.", FileError::NameNotAllowed},
+        {"site \\x", "site ", FileError::NameNotAllowed},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::path name;
+        EXPECT_EQ(PathNameRefusal(Utf8ToPath(c.path), name), kWindows ? c.onWindows : std::error_code())
+            << c.path;
+        EXPECT_EQ(name, Utf8ToPath(kWindows ? c.name : "")) << c.path;
+    }
 }
 
 TEST(EntryNamesTest, LetterCaseMakesAnotherNameOnlyWhereTheFileSystemTellsCase) {

@@ -50,7 +50,8 @@ TEST_F(LocalDiskTest, ReadsGiveTheCauseOfEachFailure) {
         {dir_ / "f", 5, {}, ""},
     };
 #ifdef _WIN32
-    cases.push_back({dir_ / "nul.txt", kReadCap, FileError::DeviceName, "a name Windows keeps for a device"});
+    cases.push_back(
+        {dir_ / "nul.txt", kReadCap, FileError::DeviceName, "a name Windows reserves for a device"});
 #else
     fs::create_symlink(dir_ / "nowhere", dir_ / "dangling");
     ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);  // opening it must not block
