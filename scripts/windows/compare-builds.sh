@@ -12,6 +12,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
+WINE_RUN=$root/scripts/windows/wine-run.sh
 linux_cli=${1:-build/dev/bin/tessivane-cli}
 windows_cli=${2:-build/windows/bin/tessivane-cli.exe}
 if [ ! -x "$linux_cli" ]; then
@@ -33,6 +34,8 @@ windows_path() {
 }
 
 gbk() { iconv -f UTF-8 -t GBK; }
+# The first line of a GBK file, as UTF-8 without its line end.
+gbk_text() { head -n1 "$1" | iconv -f GBK -t UTF-8 | tr -d '\r'; }
 utf16() { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE; }
 
 make_corpus() {
@@ -83,7 +86,8 @@ same_pages=0
 statuses=""
 
 # run NAME [--titles] OPTIONS... -- FILES...: one run of each program into its own copy of the
-# output; the pages, the sitemap and stdout are compared byte for byte, the status exactly.
+# output; the pages, the sitemap and stdout are compared byte for byte, the status exactly. @out
+# stands for that output folder, @rooted:PATH for a path given to both programs as it is.
 compare_run() {
   local name=$1
   shift
@@ -94,6 +98,10 @@ compare_run() {
       after=true
       largs+=(--)
       wargs+=(--)
+    elif [[ $arg == @rooted:* ]]; then
+      # A path rooted at "/": a file of this machine here, of Wine's current drive there.
+      largs+=("${arg#@rooted:}")
+      wargs+=("${arg#@rooted:}")
     elif [ "$arg" = "@out" ]; then
       largs+=("$lout/site")
       wargs+=("$(windows_path "$wout/site")")
@@ -108,7 +116,7 @@ compare_run() {
   mkdir -p "$lout" "$wout"
   local lstatus=0 wstatus=0
   "$linux_cli" -q "${largs[@]}" >"$lout/stdout" 2>"$lout/stderr" || lstatus=$?
-  "$root/scripts/windows/wine-run.sh" "$windows_cli" -q "${wargs[@]}" >"$wout/stdout" 2>"$wout/stderr" || wstatus=$?
+  "$WINE_RUN" "$windows_cli" -q "${wargs[@]}" >"$wout/stdout" 2>"$wout/stderr" || wstatus=$?
   runs=$((runs + 1))
   statuses="$statuses $name=$lstatus"
   local failed=false
@@ -214,6 +222,13 @@ check_gbk_titles() {
 make_corpus
 make_table_sources
 config=(--config-dir "$corpus/config")
+# A source linked to a file of its output folder.
+make_linked_source() {
+  mkdir -p "$corpus/linked/src" "$corpus/linked/site"
+  printf '链接进网站的文章\r\n正文\r\n' | gbk >"$corpus/linked/site/文章.txt"
+  ln -sfn ../site/文章.txt "$corpus/linked/src/文章.txt"
+}
+
 gbk_files=()
 for f in "$corpus"/gbk/*; do gbk_files+=("$f"); done
 
@@ -241,8 +256,54 @@ compare_run missing-source "${config[@]}" --seed 1 --output @out -- "$corpus/gbk
 compare_run bad-seed "${config[@]}" --seed -1 -- "$corpus/gbk/文章1.txt"
 compare_run bad-pattern "${config[@]}" --set 替换标题=真 --set 使用正则=真 --set '匹配式=(' -- "$corpus/gbk/文章1.txt"
 compare_run output-holds-sources "${config[@]}" --output "$corpus/gbk" -- "$corpus/gbk/文章1.txt"
+# A source that is a symbolic link to a file of the output folder: Linux sees the link, Wine shows it
+# as a plain file; both builds must refuse the folder by the file's identity, and the file stays.
+make_linked_source
+compare_run output-holds-a-linked-source "${config[@]}" --output "$corpus/linked/site" -- "$corpus/linked/src/文章.txt"
+if [ "$(gbk_text "$corpus/linked/site/文章.txt")" != "链接进网站的文章" ]; then
+  echo "compare-builds: the file a source links to was replaced" >&2
+  status=1
+fi
+# Rooted paths are sources on both systems, never options ("/titles" is no --titles).
+compare_run rooted-paths "${config[@]}" --seed 2 --output @out "@rooted:$corpus/gbk/文章1.txt" \
+  "@rooted:$corpus/gbk/文章2.txt"
+# The folder forms Windows reads, against the Linux build's site of the same folder: a share as Wine
+# gives one (\\tessivane-compare\share leads to $work/share through the prefix's dosdevices/unc), the
+# same in the "\\?\UNC\" form, and "\\?\" and "\\.\" paths of drive Z:. Each run must write the same
+# site through the form given and name its output folder in that form.
+check_path_forms() {
+  local share=$work/share unc=${WINEPREFIX:?run inside scripts/windows/wine-env.sh run}/dosdevices/unc/tessivane-compare
+  mkdir -p "$share/src" "$unc"
+  cp "$corpus"/gbk/* "$share/src/"
+  cp -r "$corpus/config" "$share/config"
+  ln -sfn "$share" "$unc/share"
+  local options=(-q --template 3 --seed 11 --set 分页=4 --set 截取中间内容=假)
+  "$linux_cli" "${options[@]}" --config-dir "$share/config" --folder "$share/src" --output "$share/linux" \
+    >"$work/forms-linux.out" 2>&1 || { echo "compare-builds: forms: the Linux run failed" >&2; status=1; }
+  local form root name
+  for form in 'unc:\\tessivane-compare\share' 'long-unc:\\?\UNC\tessivane-compare\share' \
+    "long:\\\\?\\$(windows_path "$share")" "device:\\\\.\\$(windows_path "$share")"; do
+    name=${form%%:*}
+    root=${form#*:}
+    if ! "$WINE_RUN" "$windows_cli" "${options[@]}" --config-dir "$root\config" \
+      --folder "$root\src" --output "$root\\$name" >"$work/forms-$name.out" 2>&1; then
+      echo "compare-builds: forms: the Windows run through $root failed (build/windows/compare/forms-$name.out)" >&2
+      status=1
+    elif ! diff -r "$share/linux" "$share/$name" >"$work/forms-$name.diff" 2>&1; then
+      echo "compare-builds: forms: the site written through $root differs (build/windows/compare/forms-$name.diff)" >&2
+      status=1
+    elif ! grep -qF "已保存在这个目录：$root\\$name\\" "$work/forms-$name.out"; then
+      echo "compare-builds: forms: the report does not name $root\\$name" >&2
+      status=1
+    fi
+  done
+  rm -rf "$unc"
+  echo 'compare-builds: a folder through a share, a \\?\UNC\ path, a \\?\ path and a \\.\ path, each written as Linux writes it' >&2
+}
+
 check_bmp_pages
 check_gbk_titles
+check_path_forms
 
 echo "compare-builds: $runs runs compared, $same_pages files of their sites alike byte for byte; statuses:$statuses" >&2
 if [ $status -ne 0 ]; then
