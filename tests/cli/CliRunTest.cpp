@@ -14,6 +14,7 @@
 #include <streambuf>
 
 #include "CliRunFixture.h"
+#include "cli/HttpUrl.h"
 #include "platform/CodePage.h"
 #include "tessivane/Version.h"
 
@@ -416,9 +417,15 @@ TEST_F(CliRunTest, SitemapListsThePagesWrittenWithTheirSourcesDays) {
 
 TEST_F(CliRunTest, SitemapFailuresAndRefusals) {
     const fs::path site = root_ / "site";
-    const Outcome badUrl = Run({"--output", U8(site), "--sitemap", "ftp://example.com/", Src("A.txt")});
-    EXPECT_EQ(badUrl.exitCode, 2);
-    EXPECT_FALSE(fs::exists(site));
+    for (const std::string url : {"ftp://example.com/", "https://example.com/%zz"}) {
+        const Outcome badUrl = Run({"--output", U8(site), "--sitemap", url, Src("A.txt")});
+        EXPECT_EQ(badUrl.exitCode, 2);
+        EXPECT_EQ(badUrl.err,
+                  "tessivane-cli: --sitemap takes an absolute http or https URL without query or "
+                  "fragment, got '" +
+                      url + "': " + *HttpUrlProblem(url) + "\n");
+        EXPECT_FALSE(fs::exists(site));
+    }
 
     EXPECT_EQ(Run({"--titles", "--sitemap", "https://example.com/", Src("A.txt")}).exitCode, 0);
     EXPECT_FALSE(fs::exists(root_ / "src" / P(platform::GbkToUtf8(G("模板生成目录")))));
