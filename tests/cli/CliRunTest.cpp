@@ -469,20 +469,25 @@ protected:
 TEST_F(CliRunTest, OutputThatCannotBeWrittenIsNamedAndFailsTheStatus) {
     const struct {
         std::error_code cause;
+        bool closedPipeEndsQuietly;
         int exitCode;
         std::string err;
     } cases[] = {
-        {std::make_error_code(std::errc::no_space_on_device), 1,
+        {std::make_error_code(std::errc::no_space_on_device), true, 1,
          "tessivane-cli: cannot write to standard output: No space left on device\n"},
-        {std::make_error_code(std::errc::bad_file_descriptor), 1,
+        {std::make_error_code(std::errc::bad_file_descriptor), true, 1,
          "tessivane-cli: cannot write to standard output: Bad file descriptor\n"},
-        {std::make_error_code(std::errc::broken_pipe), 141, ""},  // the reader is gone: quietly
+        {std::make_error_code(std::errc::broken_pipe), true, 141, ""},  // the reader is gone: quietly
+        {std::make_error_code(std::errc::broken_pipe), false, 1,        // its signal ignored: a failed write
+         "tessivane-cli: cannot write to standard output: " +
+             std::make_error_code(std::errc::broken_pipe).message() + "\n"},
     };
     for (const auto& c : cases) {
         FailingBuffer buffer;
         std::ostream out(&buffer);
         std::ostringstream err;
-        const CliWorld world{out, err, disk_, clock_, nullptr, false, [&c] { return c.cause; }};
+        const CliWorld world{
+            out, err, disk_, clock_, nullptr, false, [&c] { return c.cause; }, c.closedPipeEndsQuietly};
         for (const bool titles : {true, false}) {
             std::vector<std::string> args = {"tessivane-cli",      "-q",       "--config-dir",
                                              U8(root_ / "config"), "--output", U8(root_ / "site"),
