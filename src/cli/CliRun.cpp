@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <new>
 
 #include "cli/CliArguments.h"
 #include "cli/CliSettings.h"
@@ -68,7 +69,16 @@ std::optional<engine::ArticleList> BuildList(const CliArguments& args,
         if (!folder || !IsFolder(*folder, world)) {
             return std::nullopt;
         }
-        return engine::ListFolderFiles(*folder, options.folderFilter, {}, world.files);
+        // A list cut short would make a site without the pages it missed, its index included.
+        std::error_code cause;
+        engine::ArticleList list =
+            engine::ListFolderFiles(*folder, options.folderFilter, {}, world.files, &cause);
+        if (cause) {
+            world.err << "tessivane-cli: cannot list --folder " << PathLine(*folder) << ": "
+                      << cause.message() << "\n";
+            return std::nullopt;
+        }
+        return list;
     }
     engine::ArticleList list;
     for (const std::string& file : args.files) {
@@ -170,7 +180,8 @@ int Run(const std::vector<std::string>& argv, const CliWorld& world) {
     return Generate(*list, args, context, world);
 }
 
-// Output lost is a failure like a page lost, but for a reader that is gone (`tessivane-cli ... | head`).
+// Output lost is a failure like a page lost, but for a reader that is gone (`tessivane-cli ... | head`)
+// while its signal has its default disposition.
 int CheckOutput(int status, const CliWorld& world) {
     world.out.flush();
     if (world.out) {
@@ -178,7 +189,7 @@ int CheckOutput(int status, const CliWorld& world) {
     }
     const std::error_code cause =
         world.outputError ? world.outputError() : std::make_error_code(std::errc::io_error);
-    if (cause == std::errc::broken_pipe) {
+    if (cause == std::errc::broken_pipe && world.closedPipeEndsQuietly) {
         return kExitSignalBase + kBrokenPipeSignal;
     }
     world.err << "tessivane-cli: cannot write to standard output: " << cause.message() << "\n";
@@ -190,6 +201,11 @@ int CheckOutput(int status, const CliWorld& world) {
 int RunCli(const std::vector<std::string>& argv, const CliWorld& world) {
     try {
         return CheckOutput(Run(argv, world), world);
+    } catch (const std::bad_alloc&) {
+        // Pages may have been written: no "nothing written" status.
+        world.err << "tessivane-cli: the run ended early: "
+                  << std::make_error_code(std::errc::not_enough_memory).message() << "\n";
+        return kExitWriteFailed;
     } catch (const std::exception& error) {
         world.err << "tessivane-cli: " << OneLine(error.what()) << "\n";
     } catch (...) {

@@ -117,7 +117,7 @@ ArticleInfo ArticleReader::Read(std::size_t index, const std::filesystem::path& 
             step, MakeTitle(step, asked, body ? &*body : nullptr, need == Need::TitleAndNameKeepText));
     }
     if (body && asked.drop) {
-        *body = WithoutTitleLine(*body, *title);
+        DropTitleLine(*body, *title);
     }
     info.fileName = OutputFileName(NamePart(step), options_);
     RewrittenTitle rewritten = Rewrite(step, std::move(*title));
@@ -305,13 +305,17 @@ std::string FirstLineTitle(std::string& body, bool drop, const text::EventPump& 
     }
     std::string title = LeftChars(first.line, kTitleChars);
     if (drop) {
-        body = WithoutTitleLine(body, title);
+        DropTitleLine(body, title);
     }
     return title;
 }
 
-std::string WithoutTitleLine(std::string_view body, const std::string& title) {
-    return text::Substitute(body, title + "\r\n", {}, 1, true);
+void DropTitleLine(std::string& body, const std::string& title) {
+    const std::string line = title + "\r\n";
+    const text::Pos at = text::FindForward(body, line);
+    if (at > 0) {
+        body.erase(static_cast<std::size_t>(at) - 1, line.size());
+    }
 }
 
 // Not the text stepping: here a CR or an LF, like a byte of a double-byte character, is half of

@@ -109,9 +109,9 @@ std::string FileStem(std::string_view path);
 /// leave the body. The pump runs after each line read.
 std::string FirstLineTitle(std::string& body, bool drop, const text::EventPump& pump);
 
-/// The body without the first occurrence of the title followed by CR LF: a first line that is
-/// exactly the (cut) title.
-std::string WithoutTitleLine(std::string_view body, const std::string& title);
+/// Takes the first occurrence of the title followed by CR LF out of the body: a first line that
+/// is exactly the (cut) title. In place, since a huge body has no room for a second copy.
+void DropTitleLine(std::string& body, const std::string& title);
 
 /// The first n characters, a GBK double-byte character (or a CR LF pair) counting once.
 std::string LeftChars(std::string_view text, long long n);

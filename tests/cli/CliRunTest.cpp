@@ -14,6 +14,7 @@
 #include <streambuf>
 
 #include "CliRunFixture.h"
+#include "cli/HttpUrl.h"
 #include "platform/CodePage.h"
 #include "tessivane/Version.h"
 
@@ -424,9 +425,15 @@ TEST_F(CliRunTest, SitemapListsThePagesWrittenWithTheirSourcesDays) {
 
 TEST_F(CliRunTest, SitemapFailuresAndRefusals) {
     const fs::path site = root_ / "site";
-    const Outcome badUrl = Run({"--output", U8(site), "--sitemap", "ftp://example.com/", Src("A.txt")});
-    EXPECT_EQ(badUrl.exitCode, 2);
-    EXPECT_FALSE(fs::exists(site));
+    for (const std::string url : {"ftp://example.com/", "https://example.com/%zz"}) {
+        const Outcome badUrl = Run({"--output", U8(site), "--sitemap", url, Src("A.txt")});
+        EXPECT_EQ(badUrl.exitCode, 2);
+        EXPECT_EQ(badUrl.err,
+                  "tessivane-cli: --sitemap takes an absolute http or https URL without query or "
+                  "fragment, got '" +
+                      url + "': " + *HttpUrlProblem(url) + "\n");
+        EXPECT_FALSE(fs::exists(site));
+    }
 
     EXPECT_EQ(Run({"--titles", "--sitemap", "https://example.com/", Src("A.txt")}).exitCode, 0);
     EXPECT_FALSE(fs::exists(root_ / "src" / P(platform::GbkToUtf8(G("模板生成目录")))));
@@ -470,20 +477,25 @@ protected:
 TEST_F(CliRunTest, OutputThatCannotBeWrittenIsNamedAndFailsTheStatus) {
     const struct {
         std::error_code cause;
+        bool closedPipeEndsQuietly;
         int exitCode;
         std::string err;
     } cases[] = {
-        {std::make_error_code(std::errc::no_space_on_device), 1,
+        {std::make_error_code(std::errc::no_space_on_device), true, 1,
          "tessivane-cli: cannot write to standard output: No space left on device\n"},
-        {std::make_error_code(std::errc::bad_file_descriptor), 1,
+        {std::make_error_code(std::errc::bad_file_descriptor), true, 1,
          "tessivane-cli: cannot write to standard output: Bad file descriptor\n"},
-        {std::make_error_code(std::errc::broken_pipe), 141, ""},  // the reader is gone: quietly
+        {std::make_error_code(std::errc::broken_pipe), true, 141, ""},  // the reader is gone: quietly
+        {std::make_error_code(std::errc::broken_pipe), false, 1,        // its signal ignored: a failed write
+         "tessivane-cli: cannot write to standard output: " +
+             std::make_error_code(std::errc::broken_pipe).message() + "\n"},
     };
     for (const auto& c : cases) {
         FailingBuffer buffer;
         std::ostream out(&buffer);
         std::ostringstream err;
-        const CliWorld world{out, err, disk_, clock_, nullptr, false, [&c] { return c.cause; }};
+        const CliWorld world{
+            out, err, disk_, clock_, nullptr, false, [&c] { return c.cause; }, c.closedPipeEndsQuietly};
         for (const bool titles : {true, false}) {
             std::vector<std::string> args = {"tessivane-cli",      "-q",       "--config-dir",
                                              U8(root_ / "config"), "--output", U8(root_ / "site"),
