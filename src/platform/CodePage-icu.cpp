@@ -10,6 +10,7 @@
 #include <unicode/utf16.h>
 
 #include <memory>
+#include <string>
 
 namespace tessivane::platform {
 namespace {
@@ -30,15 +31,30 @@ void QuestionMarkForEachUnmappable(const void*, UConverterFromUnicodeArgs* args,
     ucnv_cbFromUWriteBytes(args, "?", 1, 0, error);
 }
 
+// With references, a character without a GBK form of its own writes its numeric reference; a lone
+// surrogate, which is no character, that of U+FFFD.
+void ReferenceForEachUnmappable(const void*, UConverterFromUnicodeArgs* args, const UChar*, int32_t,
+                                UChar32 codePoint, UConverterCallbackReason reason, UErrorCode* error) {
+    if (reason > UCNV_IRREGULAR) {
+        return;
+    }
+    *error = U_ZERO_ERROR;
+    const std::string reference = "&#" + std::to_string(U_IS_SURROGATE(codePoint) ? 0xFFFD : codePoint) + ";";
+    ucnv_cbFromUWriteBytes(args, reference.data(), static_cast<int32_t>(reference.size()), 0, error);
+}
+
 // Windows converts with best fit: characters without a GBK form of their own take a near one
 // ("¥" the full-width yen, "À" the pinyin "à"). ICU's windows-936 table holds these as
-// fallbacks, which it uses only when asked to.
-ConverterPtr OpenGbkConverter() {
+// fallbacks, which it uses only when asked to; with references it is not asked.
+ConverterPtr OpenGbkConverter(NonGbk nonGbk) {
     UErrorCode error = U_ZERO_ERROR;
     ConverterPtr opened(ucnv_open("windows-936", &error));
     if (U_SUCCESS(error)) {
-        ucnv_setFallback(opened.get(), true);
-        ucnv_setFromUCallBack(opened.get(), QuestionMarkForEachUnmappable, nullptr, nullptr, nullptr, &error);
+        const bool bestFit = nonGbk == NonGbk::BestFit;
+        ucnv_setFallback(opened.get(), bestFit);
+        ucnv_setFromUCallBack(opened.get(),
+                              bestFit ? QuestionMarkForEachUnmappable : ReferenceForEachUnmappable, nullptr,
+                              nullptr, nullptr, &error);
     }
     if (U_FAILURE(error)) {
         opened.reset();
@@ -46,9 +62,10 @@ ConverterPtr OpenGbkConverter() {
     return opened;
 }
 
-UConverter* GbkConverter() {
-    thread_local const ConverterPtr converter = OpenGbkConverter();
-    return converter.get();
+UConverter* GbkConverter(NonGbk nonGbk = NonGbk::BestFit) {
+    thread_local const ConverterPtr bestFit = OpenGbkConverter(NonGbk::BestFit);
+    thread_local const ConverterPtr references = OpenGbkConverter(NonGbk::Reference);
+    return nonGbk == NonGbk::BestFit ? bestFit.get() : references.get();
 }
 
 // ICU also falls back from the half-width arrows and white circle to control codes (U+FFE9..U+FFEC
@@ -66,7 +83,7 @@ const USet* GbkForms() {
     static const std::unique_ptr<USet, SetCloser> forms = [] {
         UErrorCode error = U_ZERO_ERROR;
         std::unique_ptr<USet, SetCloser> set(uset_openEmpty());
-        const ConverterPtr converter = OpenGbkConverter();
+        const ConverterPtr converter = OpenGbkConverter(NonGbk::BestFit);
         if (converter) {
             ucnv_getUnicodeSet(converter.get(), set.get(), UCNV_ROUNDTRIP_AND_FALLBACK_SET, &error);
         }
@@ -147,25 +164,36 @@ std::u16string GbkToUtf16(std::string_view gbk) {
     return out;
 }
 
-std::string Utf16ToGbk(std::u16string_view utf16) {
-    UConverter* converter = GbkConverter();
+std::string Utf16ToGbk(std::u16string_view utf16, NonGbk nonGbk) {
+    UConverter* converter = GbkConverter(nonGbk);
     if (utf16.empty() || converter == nullptr) {
         return {};
     }
     std::u16string composed = Composed(utf16);
-    for (char16_t& unit : composed) {
-        if (LacksWindowsBestFit(unit)) {
-            unit = u'?';
+    if (nonGbk == NonGbk::BestFit) {
+        for (char16_t& unit : composed) {
+            if (LacksWindowsBestFit(unit)) {
+                unit = u'?';
+            }
         }
     }
     ucnv_resetFromUnicode(converter);
-    std::string out(composed.size() * 2 + 2, '\0');  // at most two bytes per unit
-    char* target = out.data();
+    // Two bytes a unit at most, but for references, which the converter keeps while the rest waits.
+    std::string out(composed.size() * 2 + 2, '\0');
+    std::size_t written = 0;
     const UChar* source = composed.data();
-    UErrorCode error = U_ZERO_ERROR;
-    ucnv_fromUnicode(converter, &target, out.data() + out.size(), &source, composed.data() + composed.size(),
-                     nullptr, true, &error);
-    out.resize(static_cast<std::size_t>(target - out.data()));
+    for (;;) {
+        char* target = out.data() + written;
+        UErrorCode error = U_ZERO_ERROR;
+        ucnv_fromUnicode(converter, &target, out.data() + out.size(), &source,
+                         composed.data() + composed.size(), nullptr, true, &error);
+        written = static_cast<std::size_t>(target - out.data());
+        if (error != U_BUFFER_OVERFLOW_ERROR) {
+            break;
+        }
+        out.resize(out.size() * 2);
+    }
+    out.resize(written);
     return out;
 }
 
