@@ -9,6 +9,8 @@
 #include <unicode/uset.h>
 #include <unicode/utf16.h>
 
+#include <charconv>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -31,30 +33,15 @@ void QuestionMarkForEachUnmappable(const void*, UConverterFromUnicodeArgs* args,
     ucnv_cbFromUWriteBytes(args, "?", 1, 0, error);
 }
 
-// With references, a character without a GBK form of its own writes its numeric reference; a lone
-// surrogate, which is no character, that of U+FFFD.
-void ReferenceForEachUnmappable(const void*, UConverterFromUnicodeArgs* args, const UChar*, int32_t,
-                                UChar32 codePoint, UConverterCallbackReason reason, UErrorCode* error) {
-    if (reason > UCNV_IRREGULAR) {
-        return;
-    }
-    *error = U_ZERO_ERROR;
-    const std::string reference = "&#" + std::to_string(U_IS_SURROGATE(codePoint) ? 0xFFFD : codePoint) + ";";
-    ucnv_cbFromUWriteBytes(args, reference.data(), static_cast<int32_t>(reference.size()), 0, error);
-}
-
 // Windows converts with best fit: characters without a GBK form of their own take a near one
 // ("¥" the full-width yen, "À" the pinyin "à"). ICU's windows-936 table holds these as
-// fallbacks, which it uses only when asked to; with references it is not asked.
-ConverterPtr OpenGbkConverter(NonGbk nonGbk) {
+// fallbacks, which it uses only when asked to.
+ConverterPtr OpenGbkConverter(bool fallbacks) {
     UErrorCode error = U_ZERO_ERROR;
     ConverterPtr opened(ucnv_open("windows-936", &error));
     if (U_SUCCESS(error)) {
-        const bool bestFit = nonGbk == NonGbk::BestFit;
-        ucnv_setFallback(opened.get(), bestFit);
-        ucnv_setFromUCallBack(opened.get(),
-                              bestFit ? QuestionMarkForEachUnmappable : ReferenceForEachUnmappable, nullptr,
-                              nullptr, nullptr, &error);
+        ucnv_setFallback(opened.get(), fallbacks);
+        ucnv_setFromUCallBack(opened.get(), QuestionMarkForEachUnmappable, nullptr, nullptr, nullptr, &error);
     }
     if (U_FAILURE(error)) {
         opened.reset();
@@ -62,10 +49,9 @@ ConverterPtr OpenGbkConverter(NonGbk nonGbk) {
     return opened;
 }
 
-UConverter* GbkConverter(NonGbk nonGbk = NonGbk::BestFit) {
-    thread_local const ConverterPtr bestFit = OpenGbkConverter(NonGbk::BestFit);
-    thread_local const ConverterPtr references = OpenGbkConverter(NonGbk::Reference);
-    return nonGbk == NonGbk::BestFit ? bestFit.get() : references.get();
+UConverter* GbkConverter() {
+    thread_local const ConverterPtr converter = OpenGbkConverter(true);
+    return converter.get();
 }
 
 // ICU also falls back from the half-width arrows and white circle to control codes (U+FFE9..U+FFEC
@@ -78,12 +64,27 @@ struct SetCloser {
     void operator()(USet* set) const { uset_close(set); }
 };
 
+/// The characters with a GBK form of their own, which come back from it as themselves.
+const USet* ExactGbkForms() {
+    static const std::unique_ptr<USet, SetCloser> forms = [] {
+        UErrorCode error = U_ZERO_ERROR;
+        std::unique_ptr<USet, SetCloser> set(uset_openEmpty());
+        const ConverterPtr converter = OpenGbkConverter(false);
+        if (converter) {
+            ucnv_getUnicodeSet(converter.get(), set.get(), UCNV_ROUNDTRIP_SET, &error);
+        }
+        uset_freeze(set.get());
+        return set;
+    }();
+    return forms.get();
+}
+
 /// The characters that come out as a GBK form, best fit included.
 const USet* GbkForms() {
     static const std::unique_ptr<USet, SetCloser> forms = [] {
         UErrorCode error = U_ZERO_ERROR;
         std::unique_ptr<USet, SetCloser> set(uset_openEmpty());
-        const ConverterPtr converter = OpenGbkConverter(NonGbk::BestFit);
+        const ConverterPtr converter = OpenGbkConverter(true);
         if (converter) {
             ucnv_getUnicodeSet(converter.get(), set.get(), UCNV_ROUNDTRIP_AND_FALLBACK_SET, &error);
         }
@@ -146,6 +147,52 @@ std::u16string Composed(std::u16string_view text) {
     return out;
 }
 
+void AppendReference(std::string& out, UChar32 c) {
+    char digits[16];
+    const std::to_chars_result end = std::to_chars(std::begin(digits), std::end(digits), c);
+    out.append("&#").append(digits, end.ptr).append(";");
+}
+
+// Appends the units as the converter gives them: two bytes a unit at most.
+void AppendConverted(std::string& out, UConverter* converter, std::u16string_view units) {
+    if (units.empty()) {
+        return;
+    }
+    ucnv_resetFromUnicode(converter);
+    const std::size_t at = out.size();
+    out.resize(at + units.size() * 2 + 2);
+    char* target = out.data() + at;
+    const UChar* source = units.data();
+    UErrorCode error = U_ZERO_ERROR;
+    ucnv_fromUnicode(converter, &target, out.data() + out.size(), &source, units.data() + units.size(),
+                     nullptr, true, &error);
+    out.resize(static_cast<std::size_t>(target - out.data()));
+}
+
+// Runs of characters with a GBK form of their own converted, every other character written as its
+// reference, a lone surrogate as U+FFFD's.
+std::string WithReferences(std::u16string_view text, UConverter* converter) {
+    std::string out;
+    out.reserve(text.size() * 2);
+    const auto size = static_cast<int32_t>(text.size());
+    int32_t runStart = 0;
+    for (int32_t at = 0; at < size;) {
+        const int32_t start = at;
+        UChar32 c = 0;
+        U16_NEXT(text.data(), at, size, c);
+        if (uset_contains(ExactGbkForms(), c)) {
+            continue;
+        }
+        AppendConverted(
+            out, converter,
+            text.substr(static_cast<std::size_t>(runStart), static_cast<std::size_t>(start - runStart)));
+        AppendReference(out, U_IS_SURROGATE(c) ? 0xFFFD : c);
+        runStart = at;
+    }
+    AppendConverted(out, converter, text.substr(static_cast<std::size_t>(runStart)));
+    return out;
+}
+
 }  // namespace
 
 std::u16string GbkToUtf16(std::string_view gbk) {
@@ -165,35 +212,21 @@ std::u16string GbkToUtf16(std::string_view gbk) {
 }
 
 std::string Utf16ToGbk(std::u16string_view utf16, NonGbk nonGbk) {
-    UConverter* converter = GbkConverter(nonGbk);
+    UConverter* converter = GbkConverter();
     if (utf16.empty() || converter == nullptr) {
         return {};
     }
     std::u16string composed = Composed(utf16);
-    if (nonGbk == NonGbk::BestFit) {
-        for (char16_t& unit : composed) {
-            if (LacksWindowsBestFit(unit)) {
-                unit = u'?';
-            }
+    if (nonGbk == NonGbk::Reference) {
+        return WithReferences(composed, converter);
+    }
+    for (char16_t& unit : composed) {
+        if (LacksWindowsBestFit(unit)) {
+            unit = u'?';
         }
     }
-    ucnv_resetFromUnicode(converter);
-    // Two bytes a unit at most, but for references, which the converter keeps while the rest waits.
-    std::string out(composed.size() * 2 + 2, '\0');
-    std::size_t written = 0;
-    const UChar* source = composed.data();
-    for (;;) {
-        char* target = out.data() + written;
-        UErrorCode error = U_ZERO_ERROR;
-        ucnv_fromUnicode(converter, &target, out.data() + out.size(), &source,
-                         composed.data() + composed.size(), nullptr, true, &error);
-        written = static_cast<std::size_t>(target - out.data());
-        if (error != U_BUFFER_OVERFLOW_ERROR) {
-            break;
-        }
-        out.resize(out.size() * 2);
-    }
-    out.resize(written);
+    std::string out;
+    AppendConverted(out, converter, composed);
     return out;
 }
 

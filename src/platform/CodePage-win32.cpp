@@ -2,7 +2,9 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -140,7 +142,9 @@ const std::vector<bool>& ExactUnits() {
 }
 
 void AppendReference(std::string& out, char32_t c) {
-    out += "&#" + std::to_string(c) + ";";
+    char digits[16];
+    const std::to_chars_result end = std::to_chars(std::begin(digits), std::end(digits), std::uint32_t{c});
+    out.append("&#").append(digits, end.ptr).append(";");
 }
 
 // Without best fit: runs of characters with a GBK form of their own converted by the system, every
