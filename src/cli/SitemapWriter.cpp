@@ -6,6 +6,7 @@
 #include "cli/CliArguments.h"
 #include "cli/Sitemap.h"
 #include "platform/CodePage.h"
+#include "platform/PageLinks.h"
 
 namespace tessivane::cli {
 namespace {
@@ -15,7 +16,8 @@ std::vector<SitemapUrl> Urls(const engine::RunResult& result, const engine::Arti
     std::vector<SitemapUrl> urls;
     urls.reserve(result.writtenPages.size());
     for (const engine::WrittenPage& page : result.writtenPages) {
-        SitemapUrl url{base + PercentEncode(platform::GbkToUtf8(page.name)), std::nullopt};
+        // The page's name as it is on the disk, which a web server maps the URL's path to.
+        SitemapUrl url{base + PercentEncode(platform::LinkToUtf8(page.name)), std::nullopt};
         if (page.article) {
             // The source's day, never the run's: an unchanged site gives an unchanged sitemap.
             const platform::PathInfo source = files.Classify(list[*page.article]);
@@ -39,7 +41,7 @@ bool WriteSitemap(const engine::RunResult& result, const engine::ArticleList& li
     }
     bool written = true;
     for (const auto& [name, bytes] : SitemapFiles(Urls(result, list, base, files), base)) {
-        if (pages.count(platform::EntryNameKey(platform::Utf8ToGbk(name))) != 0) {
+        if (pages.count(platform::EntryNameKey(platform::NameToLink(platform::Utf8ToPath(name)))) != 0) {
             err << "tessivane-cli: the sitemap would replace the page " << name << "; not written\n";
             written = false;
         } else if (!result.folder) {

@@ -38,6 +38,7 @@ _tessivane_cli_keys='
 使用正则
 匹配式
 替换式
+非GBK字符转为实体
 '
 
 _tessivane_cli() {

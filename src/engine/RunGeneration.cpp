@@ -23,6 +23,7 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/FolderChain.h"
+#include "platform/PageLinks.h"
 #include "text/FolderPaths.h"
 #include "text/TextOperations.h"
 
@@ -269,7 +270,7 @@ private:
 
     // A name that would lead out of the output folder, or onto a file to keep, is never written.
     void WritePage(const std::string& fileName, std::string page) {
-        std::filesystem::path entry = platform::GbkToPath(fileName);
+        std::filesystem::path entry = platform::LinkToName(fileName);
         const auto kept = output_.keptNames.find(entry);
         if (!writer_) {
             FailPage(fileName, result_.folderError);

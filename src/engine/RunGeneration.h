@@ -56,7 +56,7 @@ struct RunContext {
 
 /// A page a run wrote: an index page, or the page of the article at a place (from 0) of the list.
 struct WrittenPage {
-    std::string name;  // GBK
+    std::string name;  // its link, GBK (PageLinks.h)
     std::optional<std::size_t> article;
 
     bool operator==(const WrittenPage&) const = default;
@@ -103,7 +103,7 @@ RunResult RunGeneration(const ArticleList& articles, RunContext& context);
 
 /// An article's page as the run would name and title it.
 struct PageTitle {
-    std::string pageName;  // GBK
+    std::string pageName;  // its link, GBK (PageLinks.h)
     std::string title;     // GBK
 };
 

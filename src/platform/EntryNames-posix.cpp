@@ -11,8 +11,9 @@ std::error_code PathNameRefusal(const std::filesystem::path&, std::filesystem::p
     return {};
 }
 
-std::string EntryNameKey(std::string_view gbkName) {
-    return std::string(gbkName);
+// A link and the name it leads to determine each other.
+std::string EntryNameKey(std::string_view link) {
+    return std::string(link);
 }
 
 bool EntryNameLess::operator()(const std::filesystem::path& a, const std::filesystem::path& b) const {

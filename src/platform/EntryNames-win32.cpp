@@ -8,6 +8,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
+#include "platform/PageLinks.h"
 
 namespace tessivane::platform {
 namespace {
@@ -97,8 +98,8 @@ std::error_code PathNameRefusal(const std::filesystem::path& path, std::filesyst
     return {};
 }
 
-std::string EntryNameKey(std::string_view gbkName) {
-    return PathToUtf8(UpperCase(GbkToPath(gbkName).native()));
+std::string EntryNameKey(std::string_view link) {
+    return PathToUtf8(UpperCase(LinkToName(link).native()));
 }
 
 bool EntryNameLess::operator()(const std::filesystem::path& a, const std::filesystem::path& b) const {

@@ -216,10 +216,11 @@ std::error_code EntryNameRefusal(const std::filesystem::path& name);
 /// FileError for, which goes into `name`. "." and ".." are no names here.
 std::error_code PathNameRefusal(const std::filesystem::path& path, std::filesystem::path& name);
 
-/// The form of a GBK page name under which the file system tells names apart: the name itself where
-/// letter case counts; where it does not (Windows), one form for all the ways of writing the name
-/// ("A.htm" and "a.htm" give one key). For finding pages that are one file.
-std::string EntryNameKey(std::string_view gbkName);
+/// The form of a page's link (PageLinks.h) under which the file system tells the names it leads to
+/// apart: the link itself where letter case counts; where it does not (Windows), one form for all
+/// the ways of writing the name ("A.htm" and "a.htm" give one key). For finding pages that are one
+/// file.
+std::string EntryNameKey(std::string_view link);
 
 /// Orders entry names as the file system tells them apart (letter case ignored on Windows), for maps
 /// of the entries of a folder.

@@ -22,13 +22,13 @@ struct SettingsLoad {
     std::array<FileLoad, kTemplateCount> templates;
 };
 
-/// Reads the templates of the folder and the section's fifteen keys into options, the settings
+/// Reads the templates of the folder and every saved key of the section into options, the settings
 /// file once for all keys; what is missing keeps the value options already holds. Values are
 /// clamped as the controls would. An empty folder (no settings folder) reads nothing.
 SettingsLoad LoadSettings(SettingsStore& store, const std::filesystem::path& folder,
                           GenerationOptions& options);
 
-/// Writes the five template files and the fifteen keys; false when any write failed. Each
+/// Writes the five template files and every saved key; false when any write failed. Each
 /// file is replaced whole, so a save that dies midway leaves the old file or the new one. An empty
 /// folder (no settings folder) writes nothing and gives false.
 bool SaveSettings(SettingsStore& store, const std::filesystem::path& folder,
@@ -44,7 +44,7 @@ bool SaveSettings(SettingsStore& store, const std::filesystem::path& folder, con
 
 /// Applies one key in its stored form, as LoadSettings would have read it from a line of the
 /// file (key and value GBK; blanks around them and quotes enclosing the value dropped). False
-/// when the key is not one of the fifteen.
+/// when the key is not one of the saved keys.
 bool ApplyStoredValue(GenerationOptions& options, std::string_view key, std::string_view storedValue);
 
 }  // namespace tessivane::settings

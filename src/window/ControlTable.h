@@ -28,7 +28,7 @@ std::string_view PlaceholderName(const ControlRow& control);
 /// A combo box's items or a tab control's tab captions.
 std::vector<std::string_view> ItemsOf(const ControlRow& control);
 
-/// The control that holds the option.
+/// The control that holds the option; only for an option with one (OptionRow::HasControl).
 const ControlRow& OptionControl(settings::OptionId id);
 
 /// The template box on tab `index`, from 0.

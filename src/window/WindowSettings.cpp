@@ -2,6 +2,8 @@
 // closes or is told to save.
 #include "window/WindowSettings.h"
 
+#include <utility>
+
 #include "window/OptionTransfer.h"
 
 namespace tessivane::window {
@@ -18,10 +20,11 @@ void WindowSettings::Load(WindowView& view) {
     settings::GenerationOptions options = settings::DesignedOptions();
     loaded_ = settings::LoadSettings(*objects_.store, objects_.settingsFolder, options);
     ShowOptions(options, view, templates_);
+    unshown_ = std::move(options);
 }
 
 void WindowSettings::Save(WindowView& view) {
-    settings::SaveSettings(*objects_.store, objects_.settingsFolder, ReadOptions(view, templates_),
+    settings::SaveSettings(*objects_.store, objects_.settingsFolder, ReadOptions(view, templates_, unshown_),
                            TemplatesToWrite(loaded_, view));
 }
 

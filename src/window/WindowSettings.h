@@ -21,13 +21,18 @@ public:
 
     /// Shows the designed options and templates with the saved ones over them; no rule runs.
     void Load(WindowView& view);
-    /// Writes what the controls hold; failures pass in silence.
+    /// Writes what the controls hold, and the options without a control as they were loaded;
+    /// failures pass in silence.
     void Save(WindowView& view);
+
+    /// The options as loaded: those without a control are read from here.
+    const settings::GenerationOptions& Unshown() const { return unshown_; }
 
 private:
     AppObjects& objects_;
     TemplateTexts& templates_;
     settings::SettingsLoad loaded_;  // how the folder's files were read when the window opened
+    settings::GenerationOptions unshown_;
 };
 
 }  // namespace tessivane::window

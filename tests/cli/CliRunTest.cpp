@@ -317,16 +317,14 @@ TEST_F(CliRunTest, TitlesEscapeControlCharactersAndBackslashes) {
 
 // Two sources that make one page name lose a page: each such pair is named.
 TEST_F(CliRunTest, SourcesThatMakeOnePageNameAreNamed) {
+    // The page is named as it is on the disk. Windows takes letters of either case for one name.
 #ifdef _WIN32
-    // Windows takes letters of either case for one name; a "?" it does not allow at all.
-    const std::string first = "X.txt";
-    const std::string second = "x.htm";
-    const std::string page = "x.htm";
+    const std::string first = "X😀.txt";
 #else
     const std::string first = "x😀.txt";
-    const std::string second = "x😁.txt";
-    const std::string page = "x?.htm";
 #endif
+    const std::string second = "x😀.htm";
+    const std::string page = "x😀.htm";
     Write("src/" + first, "one");
     Write("src/" + second, "two");
     Write("src/A.htm", "three");
@@ -421,6 +419,31 @@ TEST_F(CliRunTest, SitemapListsThePagesWrittenWithTheirSourcesDays) {
     EXPECT_EQ(std::count(opened.begin(), opened.end(), site), 1);
     ASSERT_EQ(Run(args).exitCode, 0);
     EXPECT_EQ(tessivane::testing::ReadBytes(site / "sitemap.xml"), expected);
+}
+
+// A source whose name holds characters GBK lacks: its page keeps the name, which --titles, the
+// sitemap and the messages give as it is on the disk; its title has their references, or "?" with
+// 非GBK字符转为实体=假. A UTF-8 article's text likewise.
+TEST_F(CliRunTest, CharactersGbkLacksKeepTheirPlaceInNamesTitlesAndText) {
+    Write("src/a©b.txt", "\xE2\x84\xA2\r\nx");
+    EXPECT_EQ(Run({"--titles", "--set", "标题来源=0", Src("a©b.txt")}).out, "a©b.txt\ta&#169;b\n");
+    EXPECT_EQ(Run({"--titles", "--set", "标题来源=0", "--set", "非GBK字符转为实体=假", Src("a©b.txt")}).out,
+              "a©b.txt\ta?b\n");
+    EXPECT_EQ(Run({"--titles", "--set", "标题来源=2", "--set", "文件编码=1", Src("a©b.txt")}).out,
+              "a©b.txt\t&#8482;\n");
+
+    const fs::path site = root_ / "site";
+    const Outcome run = Run(
+        {"--output", U8(site), "--sitemap", "https://example.com/", "--set", "文件编码=1", Src("a©b.txt")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(tessivane::testing::ReadBytes(site / P("a©b.txt")), "<title>&#8482;</title>#|#|a%C2%A9b.txt|x");
+    EXPECT_NE(tessivane::testing::ReadBytes(site / "sitemap.xml")
+                  .find("<loc>https://example.com/a%C2%A9b.txt</loc>"),
+              std::string::npos);
+
+    fs::create_directories(site / P("a©b.htm"));  // a folder in the page's place
+    const Outcome blocked = Run({"--output", U8(site), "--set", "生成文件的扩展名：=真", Src("a©b.txt")});
+    EXPECT_NE(blocked.err.find("cannot write the page a©b.htm: "), std::string::npos) << blocked.err;
 }
 
 TEST_F(CliRunTest, SitemapFailuresAndRefusals) {

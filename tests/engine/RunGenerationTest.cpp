@@ -56,10 +56,11 @@ TEST_F(RunGenerationTest, PlaceholdersInsideABodyStayLiteral) {
     EXPECT_EQ(Page("a.txt"), "a:" + body + ":a");
 }
 
+// A link holds no slot: its "#", which a URL reads as a fragment's start, is escaped.
 TEST_F(RunGenerationTest, EachSlotValueGoesThroughTheReplacementsThatFollowIt) {
-    options_.templates[0] = G("#本篇链接#");
-    Run({Source("x#本篇标题#.txt")});  // the link brings in a title slot, filled next
-    EXPECT_EQ(Page("x#本篇标题#.txt"), G("xx#本篇标题#.txt"));
+    options_.templates[0] = G("#本篇标题#|#本篇链接#");
+    Run({Source("x#上一篇标题#.txt")});  // the title brings in a slot, filled next
+    EXPECT_EQ(Page("x#上一篇标题#.txt"), G("x没有上一篇了|x%23上一篇标题%23.txt"));
 }
 
 TEST_F(RunGenerationTest, TwoSourcesWithOneOutputNameLeaveTheLaterPage) {

@@ -7,6 +7,7 @@
 #include "platform/CodePage.h"
 #include "platform/FileError.h"
 #include "platform/FileSystem.h"
+#include "platform/PageLinks.h"
 
 namespace tessivane::platform {
 namespace {
@@ -79,6 +80,12 @@ TEST(EntryNamesTest, LetterCaseMakesAnotherNameOnlyWhereTheFileSystemTellsCase) 
     const std::string lower = Utf8ToGbk("ａB中.htm");
     EXPECT_EQ(EntryNameKey(upper) == EntryNameKey(lower), kWindows);
     EXPECT_NE(EntryNameKey(Utf8ToGbk("中.htm")), EntryNameKey(Utf8ToGbk("文.htm")));
+    // Keys are those of the names the links lead to, escaped characters included.
+    const std::string escaped = NameToLink(Utf8ToPath("\xC3\xA9\xC2\xA9.htm"));       // é©.htm
+    const std::string escapedUpper = NameToLink(Utf8ToPath("\xC3\x89\xC2\xA9.HTM"));  // É©.HTM
+    EXPECT_NE(escaped, escapedUpper);
+    EXPECT_EQ(EntryNameKey(escaped) == EntryNameKey(escapedUpper), kWindows);
+    EXPECT_NE(EntryNameKey(escaped), EntryNameKey(NameToLink(Utf8ToPath("\xC3\xA9\xC2\xAE.htm"))));
     std::map<std::filesystem::path, int, EntryNameLess> names;
     names.emplace(Utf8ToPath("Index.htm"), 1);
     names.emplace(Utf8ToPath("INDEX.HTM"), 2);

@@ -68,7 +68,7 @@ TEST(DesignedTemplatesTest, AreTheDesignedTextsByteForByte) {
     EXPECT_EQ(DefaultTemplate2(), G("<title>#本篇标题#</title>\r\n<body>\r\n#导入的文件内容#\r\n</body>"));
 }
 
-TEST_F(SavedSettingsTest, FirstSaveWritesTheSixteenLinesAndFiveTemplatesAndASecondSaveTheSameBytes) {
+TEST_F(SavedSettingsTest, FirstSaveWritesEveryKeyAndFiveTemplatesAndASecondSaveTheSameBytes) {
     for (int pass = 1; pass <= 2; ++pass) {
         ASSERT_TRUE(SaveSettings(store_, folder_, DesignedOptions())) << pass;
         EXPECT_EQ(SettingsBytes(), FirstSaveBytes()) << pass;
@@ -89,6 +89,7 @@ TEST_F(SavedSettingsTest, WithNoFilesEveryOptionKeepsItsDesignedValue) {
     EXPECT_TRUE(options.dropFirstLine);
     EXPECT_EQ(options.pageSize, "50");
     EXPECT_EQ(options.matchText, "(.+)[_-].*");
+    EXPECT_TRUE(options.nonGbkAsReferences);  // absent means on
 }
 
 struct StoredCase {
@@ -116,6 +117,8 @@ const StoredCase kStoredCases[] = {
     {"去掉首行", " 真\t", [](const GenerationOptions& o) { EXPECT_TRUE(o.dropFirstLine); }},
     {"扩展名", " \"html\" ", [](const GenerationOptions& o) { EXPECT_EQ(o.extension, "html"); }},
     {"替换式", "\" $1 \"", [](const GenerationOptions& o) { EXPECT_EQ(o.replaceText, " $1 "); }},
+    {"非GBK字符转为实体", "假", [](const GenerationOptions& o) { EXPECT_FALSE(o.nonGbkAsReferences); }},
+    {"非GBK字符转为实体", "真", [](const GenerationOptions& o) { EXPECT_TRUE(o.nonGbkAsReferences); }},
 };
 
 TEST_F(SavedSettingsTest, StoredValuesAreClampedAsTheControlsWouldHoldThem) {
@@ -155,6 +158,7 @@ TEST_F(SavedSettingsTest, FilesOfOtherToolsLoadEveryOptionAndASaveKeepsThem) {
         "使用正则=假",
         "匹配式=\" (.+)_ \"",
         "替换式=$1",
+        "非GBK字符转为实体=假",
     };
     const auto check = [](const GenerationOptions& o, const std::string& what) {
         EXPECT_EQ(o.templateIndex, 3) << what;
@@ -167,6 +171,7 @@ TEST_F(SavedSettingsTest, FilesOfOtherToolsLoadEveryOptionAndASaveKeepsThem) {
         EXPECT_EQ(o.encoding, Encoding::Utf8) << what;
         EXPECT_EQ(o.matchText, " (.+)_ ") << what;
         EXPECT_EQ(o.replaceText, "$1") << what;
+        EXPECT_FALSE(o.nonGbkAsReferences) << what;
     };
     for (const std::string_view separator : {" = ", "=", "\t=  "}) {
         for (const std::string_view lineEnd : {"\n", "\r", "\r\n"}) {
