@@ -5,6 +5,8 @@
 # the largest. Templates: 1 is the window's first template (previous/next links and five random
 # link pairs), 2 the window's second (title and body only), 3 a page with title, body and
 # previous/next links but no random links. TEMPLATES picks some (default "1 2 3").
+# "rerun" is the command line again into the site it wrote, nothing changed (the same seed): every
+# page is found unchanged and none is written; it too takes turns with the floor.
 set -euo pipefail
 build=${1:?usage: bench/e2e.sh BUILD_DIR [N...]}
 shift
@@ -20,7 +22,11 @@ printf '%s' '<html><head><title>#本篇标题#</title></head><body><h1>#本篇�
 once() {  # prints "microseconds peak_kb" of one run of the command; the last argument is its output
     local output=${*: -1}
     rm -rf "$output"
-    sync  # the removal's writes must not fall into the run
+    again "$@"
+}
+
+again() {  # as once, into the output as it is
+    sync  # earlier writes must not fall into the run
     # The clock in nanoseconds: time's own wall figure has only ten-millisecond steps.
     local start end
     start=$(date +%s%N)
@@ -33,7 +39,8 @@ median() {  # of "microseconds peak_kb" lines: the median seconds and the larges
     sort -n | awk '{ s[NR] = $1; if ($2 > kb) kb = $2 } END { printf "%.6f %d\n", s[int((NR + 1) / 2)] / 1e6, kb }'
 }
 
-printf '%-8s %-9s %-10s %-10s %-7s %-12s %-10s\n' N template floor_s cli_s ratio pages_per_s peak_MB
+printf '%-8s %-9s %-10s %-10s %-7s %-12s %-10s %-9s %-9s\n' N template floor_s cli_s ratio pages_per_s peak_MB \
+    rerun_s rerun/cli
 for n in "${sizes[@]}"; do
     corpus="$work/corpus-$n"
     [ -d "$corpus" ] || "$build/bench/make_corpus" "$n" "$corpus"
@@ -44,16 +51,23 @@ for n in "${sizes[@]}"; do
         # The floor and the command line take turns, so that a busy moment of the machine falls on both.
         : >"$work/floor.runs"
         : >"$work/cli.runs"
+        : >"$work/rerun.runs"
+        cli=("$build/bin/tessivane-cli" -q --config-dir "$work/config" --template "$template" --folder "$corpus"
+             --set '目录过滤=*.htm' --set '生成文章系统首页：=真' --set 分页=50 --seed 1 --output "$work/site")
         for ((i = 0; i < repeat; i++)); do
             once "$build/bench/io_floor" "$corpus" "$work/floor" >>"$work/floor.runs"
-            once "$build/bin/tessivane-cli" -q --config-dir "$work/config" --template "$template" --folder "$corpus" \
-                --set '目录过滤=*.htm' --set '生成文章系统首页：=真' --set 分页=50 --seed 1 \
-                --output "$work/site" >>"$work/cli.runs"
+            once "${cli[@]}" 2>/dev/null >>"$work/cli.runs"
+        done
+        for ((i = 0; i < repeat; i++)); do
+            once "$build/bench/io_floor" "$corpus" "$work/floor" >>"$work/floor.runs"
+            again "${cli[@]}" 2>/dev/null >>"$work/rerun.runs"
         done
         read -r floor_s _ < <(median <"$work/floor.runs")
         read -r cli_s cli_kb < <(median <"$work/cli.runs")
-        awk -v n="$n" -v t="$template" -v f="$floor_s" -v c="$cli_s" -v kb="$cli_kb" 'BEGIN {
-            printf "%-8d %-9s %-10.3f %-10.3f %-7.2f %-12.0f %-10.1f\n", n, t, f, c, (f > 0 ? c / f : 0), (c > 0 ? n / c : 0), kb / 1024 }'
+        read -r rerun_s _ < <(median <"$work/rerun.runs")
+        awk -v n="$n" -v t="$template" -v f="$floor_s" -v c="$cli_s" -v kb="$cli_kb" -v r="$rerun_s" 'BEGIN {
+            printf "%-8d %-9s %-10.3f %-10.3f %-7.2f %-12.0f %-10.1f %-9.3f %-9.2f\n", n, t, f, c, (f > 0 ? c / f : 0),
+                (c > 0 ? n / c : 0), kb / 1024, r, (c > 0 ? r / c : 0) }'
     done
     rm -rf "$work/floor" "$work/site"
 done

@@ -38,7 +38,12 @@ void AddOptions(CLI::App& app, CliArguments& args, RawOptions& raw) {
     app.add_option("--seed", raw.seed, "Seed for repeatable random cross-links, 0 to 18446744073709551615");
     app.add_option("--sitemap", raw.sitemap,
                    "Also write sitemap.xml of the pages written, under this http or https BASE_URL");
-    app.add_flag("--titles", args.titles, "Print output file name and title per article; write nothing");
+    CLI::Option* changed = app.add_option(
+        "--changed", args.changed,
+        "Write to FILE the pages this run wrote (new or changed), one a line: URLs under the --sitemap "
+        "base, else names in the output folder");
+    app.add_flag("--titles", args.titles, "Print output file name and title per article; write nothing")
+        ->excludes(changed);
     app.add_flag("--open", args.open, "Open the output folder in the file manager afterwards");
     app.add_flag("-q,--quiet", args.quiet, "No progress bar");
 }

@@ -25,6 +25,7 @@ struct CliArguments {
     std::optional<std::string> output;
     std::optional<std::uint64_t> seed;
     std::optional<std::string> sitemap;  // the base URL, ending in "/"
+    std::optional<std::string> changed;  // the file that lists the pages written
     bool titles = false;
     bool open = false;
     bool quiet = false;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <new>
 
+#include "cli/ChangedList.h"
 #include "cli/CliArguments.h"
 #include "cli/CliSettings.h"
 #include "cli/RunOutcome.h"
@@ -117,8 +118,9 @@ bool MayRun(const engine::RunCheck& check, std::ostream& err) {
     return false;
 }
 
+// lastLine: what the run did to its folder, said after everything else.
 int Generate(const engine::ArticleList& list, const CliArguments& args, engine::RunContext& context,
-             const CliWorld& world) {
+             const CliWorld& world, std::string& lastLine) {
     std::ostream& err = world.err;
     if (args.output) {
         if (!MayMakeFolder(*args.output, err)) {
@@ -129,20 +131,35 @@ int Generate(const engine::ArticleList& list, const CliArguments& args, engine::
             return kExitUsage;
         }
     }
-    context.listWrittenPages = args.sitemap.has_value();
+    std::optional<fs::path> changedList;
+    if (args.changed && !(changedList = Absolute(*args.changed, err))) {
+        return kExitUsage;
+    }
+    context.listPages = args.sitemap || args.changed;
     if (!MayRun(engine::CheckRun(list, context), err)) {
         return kExitUsage;
     }
     const engine::RunResult result = engine::RunGeneration(list, context);
-    const int status =
+    int status =
         ReportOutcome(result, list, world.signals != nullptr ? world.signals->Caught() : 0, world.out, err);
-    if (args.sitemap && !WriteSitemap(result, list, *args.sitemap, context.files, err)) {
-        return status == kExitDone ? kExitWriteFailed : status;
+    const auto failed = [&status] { status = status == kExitDone ? kExitWriteFailed : status; };
+    SitemapOutcome sitemap;
+    if (args.sitemap && !(sitemap = WriteSitemap(result, *args.sitemap, err)).ok) {
+        failed();
+    }
+    lastLine =
+        WrittenLine(result.pagesWritten + result.indexPagesWritten + static_cast<int>(sitemap.written.size()),
+                    result.pagesUnchanged + result.indexPagesUnchanged + sitemap.unchanged);
+    std::vector<fs::path> keep = list;
+    keep.insert(keep.end(), context.settingsFiles.begin(), context.settingsFiles.end());
+    if (changedList && !WriteChangedList(*changedList, ChangedLines(result, sitemap.written, args.sitemap),
+                                         result, sitemap.written, keep, context.files, err)) {
+        failed();
     }
     return status;
 }
 
-int Run(const std::vector<std::string>& argv, const CliWorld& world) {
+int Run(const std::vector<std::string>& argv, const CliWorld& world, std::string& lastLine) {
     std::ostream& err = world.err;
     const ParsedArguments parsed = ParseArguments(argv, world.out, err);
     if (!parsed.request) {
@@ -177,7 +194,7 @@ int Run(const std::vector<std::string>& argv, const CliWorld& world) {
         return MayRun(engine::CheckRun(source, regex), err) ? PrintTitles(*list, context, world.out, err)
                                                             : kExitUsage;
     }
-    return Generate(*list, args, context, world);
+    return Generate(*list, args, context, world, lastLine);
 }
 
 // Output lost is a failure like a page lost, but for a reader that is gone (`tessivane-cli ... | head`)
@@ -200,7 +217,10 @@ int CheckOutput(int status, const CliWorld& world) {
 
 int RunCli(const std::vector<std::string>& argv, const CliWorld& world) {
     try {
-        return CheckOutput(Run(argv, world), world);
+        std::string lastLine;
+        const int status = CheckOutput(Run(argv, world, lastLine), world);
+        world.err << lastLine;
+        return status;
     } catch (const std::bad_alloc&) {
         // Pages may have been written: no "nothing written" status.
         world.err << "tessivane-cli: the run ended early: "

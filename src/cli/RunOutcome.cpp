@@ -27,7 +27,21 @@ void NameFailedPages(const engine::RunResult& result, std::ostream& err) {
     }
 }
 
+// 49988 as "49,988".
+std::string Grouped(int number) {
+    std::string digits = std::to_string(number);
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) {
+        digits.insert(static_cast<std::size_t>(at), ",");
+    }
+    return digits;
+}
+
 }  // namespace
+
+std::string WrittenLine(int written, int unchanged) {
+    return "tessivane-cli: " + Grouped(written) + (written == 1 ? " file" : " files") + " written, " +
+           Grouped(unchanged) + " unchanged\n";
+}
 
 void NameTroubles(const std::vector<engine::SourceFailure>& unreadableSources,
                   const std::vector<engine::Collision>& collisions,

@@ -23,6 +23,10 @@ void NameTroubles(const std::vector<engine::SourceFailure>& unreadableSources,
                   const std::vector<std::size_t>& rewriteLimitHits, const engine::ArticleList& list,
                   std::ostream& err);
 
+/// The last line of a run that wrote into its folder: how many files (pages, index pages and
+/// sitemap files) it wrote and how many it left as they were, with thousands grouped by ",".
+std::string WrittenLine(int written, int unchanged);
+
 /// The report as the terminal shows it: UTF-8, lines ended by LF alone, and a line for sources
 /// that could not be read.
 std::string ReportForTerminal(const engine::ReportParts& report, std::size_t unreadableSources);

@@ -1,4 +1,4 @@
-// Writing the sitemap of the pages a run wrote into its output folder.
+// Writing the sitemap of a run's pages into its output folder.
 #include "cli/SitemapWriter.h"
 
 #include <set>
@@ -6,24 +6,22 @@
 #include "cli/CliArguments.h"
 #include "cli/Sitemap.h"
 #include "platform/CodePage.h"
+#include "platform/FileUpdate.h"
 #include "platform/PageLinks.h"
 
 namespace tessivane::cli {
 namespace {
 
-std::vector<SitemapUrl> Urls(const engine::RunResult& result, const engine::ArticleList& list,
-                             const std::string& base, platform::FileSystem& files) {
+std::vector<SitemapUrl> Urls(const engine::RunResult& result, const std::string& base) {
     std::vector<SitemapUrl> urls;
-    urls.reserve(result.writtenPages.size());
-    for (const engine::WrittenPage& page : result.writtenPages) {
+    urls.reserve(result.pages.size());
+    for (const engine::SitePage& page : result.pages) {
         // The page's name as it is on the disk, which a web server maps the URL's path to.
         SitemapUrl url{base + PercentEncode(platform::LinkToUtf8(page.name)), std::nullopt};
-        if (page.article) {
-            // The source's day, never the run's: an unchanged site gives an unchanged sitemap.
-            const platform::PathInfo source = files.Classify(list[*page.article]);
-            if (source.kind == platform::PathKind::Regular) {
-                url.lastModified = W3cDate(source.modified);
-            }
+        // The day the page's bytes last changed: a page left unchanged keeps its file's time.
+        const platform::PathInfo file = result.folder->Classify(platform::LinkToName(page.name));
+        if (file.kind == platform::PathKind::Regular) {
+            url.lastModified = W3cDate(file.modified);
         }
         urls.push_back(std::move(url));
     }
@@ -32,29 +30,36 @@ std::vector<SitemapUrl> Urls(const engine::RunResult& result, const engine::Arti
 
 }  // namespace
 
-bool WriteSitemap(const engine::RunResult& result, const engine::ArticleList& list, const std::string& base,
-                  platform::FileSystem& files, std::ostream& err) {
+SitemapOutcome WriteSitemap(const engine::RunResult& result, const std::string& base, std::ostream& err) {
+    if (!result.folder) {
+        return {false, {}, 0};  // the output folder was named already
+    }
     // Names as the file system compares them: on Windows "SITEMAP.XML" is the sitemap's name too.
     std::set<std::string> pages;
-    for (const engine::WrittenPage& page : result.writtenPages) {
+    for (const engine::SitePage& page : result.pages) {
         pages.insert(platform::EntryNameKey(page.name));
     }
-    bool written = true;
-    for (const auto& [name, bytes] : SitemapFiles(Urls(result, list, base, files), base)) {
+    SitemapOutcome outcome;
+    for (const auto& [name, bytes] : SitemapFiles(Urls(result, base), base)) {
         if (pages.count(platform::EntryNameKey(platform::NameToLink(platform::Utf8ToPath(name)))) != 0) {
             err << "tessivane-cli: the sitemap would replace the page " << name << "; not written\n";
-            written = false;
-        } else if (!result.folder) {
-            written = false;  // the output folder was named already
-        } else if (const std::error_code cause =
-                       result.folder->WriteFile(platform::Utf8ToPath(name), bytes, platform::kPagePolicy)) {
+            outcome.ok = false;
+            continue;
+        }
+        const platform::FileUpdate update =
+            platform::UpdateFile(*result.folder, platform::Utf8ToPath(name), bytes, platform::kPagePolicy);
+        if (update.error) {
             err << "tessivane-cli: cannot write "
-                << PathLine(result.outputFolder / platform::Utf8ToPath(name)) << ": " << cause.message()
-                << "\n";
-            written = false;
+                << PathLine(result.outputFolder / platform::Utf8ToPath(name)) << ": "
+                << update.error.message() << "\n";
+            outcome.ok = false;
+        } else if (update.unchanged) {
+            ++outcome.unchanged;
+        } else {
+            outcome.written.push_back(name);
         }
     }
-    return written;
+    return outcome;
 }
 
 }  // namespace tessivane::cli

@@ -1,18 +1,25 @@
-// Writing the sitemap of the pages a run wrote into its output folder.
+// Writing the sitemap of a run's pages into its output folder.
 #pragma once
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "engine/RunGeneration.h"
-#include "platform/FileSystem.h"
 
 namespace tessivane::cli {
 
-/// Writes sitemap.xml (and its parts) for the run's written pages under `base`, each article
-/// page dated by its source's modification day. False, with each failure named on err, when a
-/// file could not be written or would take the name of a page of the run.
-bool WriteSitemap(const engine::RunResult& result, const engine::ArticleList& list, const std::string& base,
-                  platform::FileSystem& files, std::ostream& err);
+/// What became of the sitemap's files.
+struct SitemapOutcome {
+    bool ok = true;                    // every file written or unchanged
+    std::vector<std::string> written;  // names (UTF-8) of the files written, new or changed
+    int unchanged = 0;                 // files whose names held their bytes already
+};
+
+/// Writes sitemap.xml (and its parts) for the run's pages under `base`, each dated by its page
+/// file's modification day. Not ok, with each failure named on err, when a file could not be
+/// written or would take the name of a page of the run. A file that holds its bytes already is
+/// left as it is.
+SitemapOutcome WriteSitemap(const engine::RunResult& result, const std::string& base, std::ostream& err);
 
 }  // namespace tessivane::cli

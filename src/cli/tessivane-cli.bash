@@ -15,6 +15,7 @@ _tessivane_cli_options='
 --output        folder
 --seed          word
 --sitemap       word
+--changed       file
 --titles        nothing
 --open          nothing
 -q              nothing

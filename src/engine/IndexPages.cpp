@@ -99,13 +99,14 @@ std::string IndexPageHead(std::string_view templateText, int page) {
 }
 
 IndexPages::IndexPages(platform::Folder* folder, std::error_code folderError, std::string templateText,
-                       int count, int pageSize, const KeptNames& keptNames)
+                       int count, int pageSize, const KeptNames& keptNames, bool compare)
     : folder_(folder),
       folderError_(folderError),
       keptNames_(keptNames),
       templateText_(std::move(templateText)),
       count_(count),
-      pageSize_(pageSize) {}
+      pageSize_(pageSize),
+      compare_(compare) {}
 
 void IndexPages::Start(bool writeIndex) {
     if (count_ > pageSize_) {
@@ -170,21 +171,31 @@ void IndexPages::RewriteBar(int page, const std::string& bar) {
         return;
     }
     read.bytes.replace(read.bytes.size() - oldFoot.size(), oldFoot.size(), bar + std::string(kFoot));
-    if (const std::error_code cause = folder_->WriteFile(entry, read.bytes, platform::kPagePolicy)) {
-        --pagesWritten_;
-        failures_.push_back({name, cause});
+    const platform::FileUpdate update =
+        platform::UpdateFile(*folder_, entry, read.bytes, platform::kPagePolicy);
+    const auto made =
+        std::find_if(made_.begin(), made_.end(), [&name](const IndexPage& p) { return p.name == name; });
+    if (update.error) {
+        if (made != made_.end()) {
+            made_.erase(made);
+        }
+        failures_.push_back({name, update.error});
+    } else if (made != made_.end()) {
+        made->changed = made->changed || !update.unchanged;
     }
 }
 
-text::TextList IndexPages::WrittenNames() const {
-    text::TextList names;
-    for (int page = 1; page <= pageNumber_; ++page) {
-        std::string name = IndexPageName(page);
-        if (!Failed(name)) {
-            names.push_back(std::move(name));
-        }
-    }
-    return names;
+int IndexPages::PagesWritten() const {
+    return static_cast<int>(
+        std::count_if(made_.begin(), made_.end(), [](const IndexPage& p) { return p.changed; }));
+}
+
+int IndexPages::PagesUnchanged() const {
+    return static_cast<int>(made_.size()) - PagesWritten();
+}
+
+std::vector<IndexPage> IndexPages::PagesMade() const {
+    return made_;
 }
 
 bool IndexPages::Failed(std::string_view name) const {
@@ -202,7 +213,7 @@ void IndexPages::OpenPage() {
     } else if (kept != keptNames_.end()) {
         pageError_ = kept->second;
     } else {
-        file_ = folder_->StartFile(entry, platform::kPagePolicy, pageError_);
+        file_ = platform::UpdatedFile::Start(*folder_, entry, platform::kPagePolicy, compare_, pageError_);
     }
     if (!file_) {
         failures_.push_back({name, pageError_});
@@ -230,12 +241,12 @@ void IndexPages::ClosePage(bool withFoot) {
     } else {
         pageError_ = file_->Commit();
     }
-    file_.reset();
     if (!pageError_) {
-        ++pagesWritten_;
+        made_.push_back({IndexPageName(pageNumber_), !file_->Unchanged()});
     } else {
         failures_.push_back({IndexPageName(pageNumber_), pageError_});
     }
+    file_.reset();
 }
 
 }  // namespace tessivane::engine

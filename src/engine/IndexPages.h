@@ -11,7 +11,7 @@
 #include "engine/RunFailures.h"
 #include "engine/SourceSafety.h"
 #include "platform/FileSystem.h"
-#include "text/TextPrimitives.h"
+#include "platform/FileUpdate.h"
 
 namespace tessivane::engine {
 
@@ -35,15 +35,22 @@ std::string IndexEntry(std::string_view fileName, std::string_view title);
 /// The head of index page `page`, its title made from the template's <title> element.
 std::string IndexPageHead(std::string_view templateText, int page);
 
+/// An index page as a run left it.
+struct IndexPage {
+    std::string name;  // GBK
+    bool changed;      // written; else its name held these bytes already and was left alone
+};
+
 /// The index pages of one run, written while the run goes: Start before the first article,
 /// AddEntry after each article page, Finish at the end. Each step is told whether the index is
 /// wanted at that moment.
 class IndexPages {
 public:
     /// The pages go into the open folder, never under one of its `keptNames`; without a folder,
-    /// each fails with `folderError`.
+    /// each fails with `folderError`. `compare`: the folder held entries when it was opened, so a
+    /// page may find its own bytes under its name already and leave them alone.
     IndexPages(platform::Folder* folder, std::error_code folderError, std::string templateText, int count,
-               int pageSize, const KeptNames& keptNames);
+               int pageSize, const KeptNames& keptNames, bool compare);
 
     void Start(bool writeIndex);
     void AddEntry(int article, std::string_view fileName, std::string_view title, bool writeIndex);
@@ -51,11 +58,12 @@ public:
     /// the pages written.
     void Finish(bool writeIndex, int articlesDone);
 
-    int PagesWritten() const { return pagesWritten_; }
+    int PagesWritten() const;
+    int PagesUnchanged() const;
     /// The index pages that could not be written, in order, with their causes.
     const std::vector<PageFailure>& Failures() const { return failures_; }
-    /// GBK names of the index pages written, in order.
-    text::TextList WrittenNames() const;
+    /// The index pages written or left unchanged, in order.
+    std::vector<IndexPage> PagesMade() const;
 
 private:
     void OpenPage();
@@ -74,9 +82,10 @@ private:
     std::string pageBar_;
     int pageNumber_ = 1;
     int entriesOnPage_ = 0;
-    std::unique_ptr<platform::WholeFile> file_;  // the page being written
-    std::error_code pageError_;                  // the first failure on the page being written
-    int pagesWritten_ = 0;
+    const bool compare_;
+    std::unique_ptr<platform::UpdatedFile> file_;  // the page being written
+    std::error_code pageError_;                    // the first failure on the page being written
+    std::vector<IndexPage> made_;                  // the pages closed whole, in order
     std::vector<PageFailure> failures_;
 };
 

@@ -6,7 +6,8 @@
 
 namespace tessivane::engine {
 
-PageWriter::PageWriter(platform::Folder& folder, bool background) : folder_(folder) {
+PageWriter::PageWriter(platform::Folder& folder, bool background, bool compare)
+    : folder_(folder), compare_(compare) {
     if (!background) {
         return;
     }
@@ -38,8 +39,13 @@ void PageWriter::Refuse(std::string name, std::error_code cause) {
     Queue({{}, {}, std::move(name), cause});
 }
 
-std::error_code PageWriter::Carry(const Job& job) {
-    return job.entry.empty() ? job.refusal : folder_.WriteFile(job.entry, job.page, platform::kPagePolicy);
+platform::FileUpdate PageWriter::Carry(const Job& job) {
+    if (job.entry.empty()) {
+        return {job.refusal, false};
+    }
+    return compare_
+               ? platform::UpdateFile(folder_, job.entry, job.page, platform::kPagePolicy)
+               : platform::FileUpdate{folder_.WriteFile(job.entry, job.page, platform::kPagePolicy), false};
 }
 
 void PageWriter::Queue(Job job) {
@@ -92,13 +98,17 @@ PageTally PageWriter::Collect() {
 }
 
 // Called with the mutex held, or without a writer thread.
-void PageWriter::Record(std::error_code cause, std::string& name) {
-    tally_.outcomes.push_back(!cause);
-    if (!cause) {
+void PageWriter::Record(const platform::FileUpdate& update, std::string& name) {
+    if (update.error) {
+        tally_.outcomes.push_back(PageOutcome::Failed);
+        tally_.failures.push_back({std::move(name), update.error});
+    } else if (update.unchanged) {
+        tally_.outcomes.push_back(PageOutcome::Unchanged);
+        ++tally_.unchanged;
+    } else {
+        tally_.outcomes.push_back(PageOutcome::Written);
         ++tally_.written;
-        return;
     }
-    tally_.failures.push_back({std::move(name), cause});
 }
 
 void PageWriter::WriterLoop() {
@@ -118,14 +128,14 @@ void PageWriter::WriterLoop() {
             jobDone_.notify_one();  // room in the queue
         }
         lock.unlock();
-        std::vector<std::error_code> causes;
-        causes.reserve(jobs.size());
+        std::vector<platform::FileUpdate> updates;
+        updates.reserve(jobs.size());
         for (const Job& job : jobs) {
-            causes.push_back(Carry(job));
+            updates.push_back(Carry(job));
         }
         lock.lock();
         for (std::size_t i = 0; i < jobs.size(); ++i) {
-            Record(causes[i], jobs[i].name);
+            Record(updates[i], jobs[i].name);
             spent_.push_back(std::move(jobs[i]));
         }
         pending_ -= jobs.size();

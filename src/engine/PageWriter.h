@@ -11,14 +11,23 @@
 
 #include "engine/RunFailures.h"
 #include "platform/FileSystem.h"
+#include "platform/FileUpdate.h"
 
 namespace tessivane::engine {
+
+/// What became of a page handed over.
+enum class PageOutcome {
+    Written,    // new or changed
+    Unchanged,  // its name held these bytes already and was left alone
+    Failed,
+};
 
 /// What became of the pages handed over since the last Collect.
 struct PageTally {
     int written = 0;
+    int unchanged = 0;
     std::vector<PageFailure> failures;  // in the order handed over
-    std::vector<bool> outcomes;         // each page in the order handed over: written or not
+    std::vector<PageOutcome> outcomes;  // each page in the order handed over
 };
 
 /// In the background, one writer thread writes the pages handed over, so the caller reads and
@@ -33,7 +42,9 @@ public:
     static constexpr std::size_t kQueuedBytes = std::size_t{16} << 20;
 
     /// Pages go into the open folder. Without a thread to be had, they are written at once.
-    PageWriter(platform::Folder& folder, bool background);
+    /// `compare`: the folder held entries when it was opened, so a page may find its own bytes
+    /// under its name already and leave them alone; a folder that was empty has nothing to compare.
+    PageWriter(platform::Folder& folder, bool background, bool compare);
     /// Writes what is still queued, then ends the thread.
     ~PageWriter();
     PageWriter(const PageWriter&) = delete;
@@ -60,12 +71,13 @@ private:
     /// Hands the batch to the writer thread.
     void Hand();
 
-    /// The cause of a failed write, or of the refusal; empty when the page was written.
-    std::error_code Carry(const Job& job);
-    void Record(std::error_code cause, std::string& name);
+    /// What became of the page: the cause of a failed write, or of the refusal.
+    platform::FileUpdate Carry(const Job& job);
+    void Record(const platform::FileUpdate& update, std::string& name);
     void WriterLoop();
 
     platform::Folder& folder_;
+    const bool compare_;
     PageTally tally_;
     std::mutex mutex_;
     std::condition_variable jobQueued_;

@@ -79,7 +79,7 @@ public:
           regex_(context.regex),
           files_(context.files),
           pump_([this] { host_.HandlePendingEvents(); }),
-          listWrittenPages_(context.listWrittenPages),
+          listPages_(context.listPages),
           background_(context.writePagesInBackground && context.cacheArticles),
           settingsFiles_(context.settingsFiles),
           outputFolder_(OutputFolderFor(articles, context)),
@@ -116,7 +116,7 @@ private:
         drawsPerArticle_ = CountRandomDraws(templateText_, pump_);
         const NamingStart naming = StartNaming(context_, count_);
         index_.emplace(output_.folder.get(), result_.folderError, templateText_, count_, naming.pageSize,
-                       output_.keptNames);
+                       output_.keptNames, output_.heldEntries);
         index_->Start(naming.writeIndex);
         reservedIndexPages_ = naming.reservedIndexPages;
         indexPages_ = IndexPageCount(count_, naming.pageSize);
@@ -137,7 +137,7 @@ private:
         if (output_.heldEntries) {
             output_.folder->RemoveStaleTemporaries();
         }
-        writer_.emplace(*output_.folder, background_);
+        writer_.emplace(*output_.folder, background_, output_.heldEntries);
     }
 
     void ProcessArticle(int article) {
@@ -186,8 +186,8 @@ private:
         ShowReport(host_, Report(elapsed), outputFolder_);
         index_->Finish(options_.writeIndex(), result_.articlesDone);
         result_.collisions = FindCollisions(pageNames_);
-        if (listWrittenPages_) {
-            ListWrittenPages();
+        if (listPages_) {
+            ListPages();
         }
         for (std::size_t i = 0; i < rewriteLimitHit_.size(); ++i) {
             if (rewriteLimitHit_[i]) {
@@ -195,6 +195,7 @@ private:
             }
         }
         result_.indexPagesWritten = index_->PagesWritten();
+        result_.indexPagesUnchanged = index_->PagesUnchanged();
         result_.indexPageFailures = index_->Failures();
         result_.report = Report(elapsed);
     }
@@ -300,23 +301,22 @@ private:
         PageTally tally = writer_ ? writer_->Collect() : PageTally{};
         for (PageFailure& failure : failedWithoutFolder_) {
             tally.failures.push_back(std::move(failure));
-            tally.outcomes.push_back(false);
+            tally.outcomes.push_back(PageOutcome::Failed);
         }
         failedWithoutFolder_.clear();
-        pageWritten_.insert(pageWritten_.end(), tally.outcomes.begin(), tally.outcomes.end());
+        pageOutcomes_.insert(pageOutcomes_.end(), tally.outcomes.begin(), tally.outcomes.end());
         result_.pagesWritten += tally.written;
+        result_.pagesUnchanged += tally.unchanged;
         for (PageFailure& failure : tally.failures) {
             result_.articlePageFailures.push_back(std::move(failure));
         }
     }
 
-    // Index pages are written only when index pages were on; they come first. A name written twice
+    // Index pages are made only when index pages were on; they come first. A name written twice
     // holds the later article's page, so it is listed there.
-    void ListWrittenPages() {
-        if (index_->PagesWritten() > 0) {
-            for (std::string& name : index_->WrittenNames()) {
-                result_.writtenPages.push_back({std::move(name), std::nullopt});
-            }
+    void ListPages() {
+        for (IndexPage& page : index_->PagesMade()) {
+            result_.pages.push_back({std::move(page.name), std::nullopt, page.changed});
         }
         // Names as the file system tells them apart: on Windows "A.htm" and "a.htm" are one page.
         std::vector<std::string> keys;
@@ -324,15 +324,16 @@ private:
         for (const std::string& name : pageNames_) {
             keys.push_back(platform::EntryNameKey(name));
         }
+        const auto made = [this](std::size_t i) { return pageOutcomes_[i] != PageOutcome::Failed; };
         std::unordered_map<std::string_view, std::size_t> lastWrite;
         for (std::size_t i = 0; i < pageNames_.size(); ++i) {
-            if (pageWritten_[i]) {
+            if (made(i)) {
                 lastWrite[keys[i]] = i;
             }
         }
         for (std::size_t i = 0; i < pageNames_.size(); ++i) {
-            if (pageWritten_[i] && lastWrite[keys[i]] == i) {
-                result_.writtenPages.push_back({pageNames_[i], i});
+            if (made(i) && lastWrite[keys[i]] == i) {
+                result_.pages.push_back({pageNames_[i], i, pageOutcomes_[i] == PageOutcome::Written});
             }
         }
     }
@@ -345,7 +346,7 @@ private:
     pattern::RegexObject& regex_;
     platform::FileSystem& files_;
     const text::EventPump pump_;
-    const bool listWrittenPages_;
+    const bool listPages_;
     const bool background_;
     const std::vector<std::filesystem::path>& settingsFiles_;
     const std::filesystem::path outputFolder_;
@@ -361,8 +362,8 @@ private:
     std::optional<ArticleReader> reader_;
     std::optional<IndexPages> index_;
     int reservedIndexPages_ = 0;
-    std::vector<std::string> pageNames_;  // of the articles done, in list order
-    std::vector<bool> pageWritten_;       // of the same articles: whether the page was written
+    std::vector<std::string> pageNames_;     // of the articles done, in list order
+    std::vector<PageOutcome> pageOutcomes_;  // of the same articles: what became of each page
     std::vector<bool> rewriteLimitHit_;
     int indexPages_ = 0;
 };

@@ -42,8 +42,9 @@ struct RunContext {
     // Off: every read of an article reads and decodes its file again. The pages are the same
     // either way; the switch lets a test compare the two.
     bool cacheArticles = true;
-    // On: the result lists the pages written, for a sitemap.
-    bool listWrittenPages = false;
+    // On: the result lists the site's pages, each written or left as it was, for a sitemap or
+    // the list of pages changed.
+    bool listPages = false;
     // On (with the cache): article pages are written in order by a second thread while the run
     // reads and fills the next ones; the run waits for them after a page named like an index
     // page and before the report. The site and the result are the same; only a caller that looks
@@ -54,12 +55,14 @@ struct RunContext {
     std::optional<OutputFolder> output = {};
 };
 
-/// A page a run wrote: an index page, or the page of the article at a place (from 0) of the list.
-struct WrittenPage {
+/// A page of the site after a run: an index page, or the page of the article at a place (from 0)
+/// of the list; written by the run, or found under its name already and left as it was.
+struct SitePage {
     std::string name;  // its link, GBK (PageLinks.h)
     std::optional<std::size_t> article;
+    bool changed = true;  // written (new or changed); else unchanged, its file untouched
 
-    bool operator==(const WrittenPage&) const = default;
+    bool operator==(const SitePage&) const = default;
 };
 
 struct RunResult {
@@ -72,8 +75,12 @@ struct RunResult {
     std::filesystem::path uncreatedFolder;
     std::error_code folderError;
     int articlesDone = 0;  // articles whose page was made, written or not
+    // Pages written (new or changed), and pages whose name held their bytes already and that the
+    // run left alone, keeping their files' time and identity.
     int pagesWritten = 0;
+    int pagesUnchanged = 0;
     int indexPagesWritten = 0;
+    int indexPagesUnchanged = 0;
     /// The pages that could not be written, with their causes: the article pages in page order,
     /// and the index pages in theirs. Every count of failed pages is taken from these.
     std::vector<PageFailure> articlePageFailures;
@@ -85,9 +92,10 @@ struct RunResult {
     std::vector<std::size_t> rewriteLimitHits;
     /// Articles whose page took the name of an earlier article's page.
     std::vector<Collision> collisions;
-    /// With RunContext::listWrittenPages: the index pages, then the article pages in page order,
-    /// each name once, at the place of the article whose page it holds in the end.
-    std::vector<WrittenPage> writtenPages;
+    /// With RunContext::listPages: the index pages, then the article pages in page order, that
+    /// the run wrote or found unchanged, each name once, at the place of the article whose page
+    /// it holds in the end.
+    std::vector<SitePage> pages;
     bool stopped = false;
     /// The report as it stands once the last index page is closed: the host was asked before,
     /// when closing it could not yet have failed.

@@ -15,6 +15,7 @@
 
 #include "CliRunFixture.h"
 #include "cli/HttpUrl.h"
+#include "cli/Sitemap.h"
 #include "platform/CodePage.h"
 #include "tessivane/Version.h"
 
@@ -26,6 +27,7 @@ using tessivane::testing::G;
 using tessivane::testing::P;
 using testing::Outcome;
 using testing::U8;
+using testing::WithoutWrittenLine;
 
 class CliRunTest : public testing::CliRunFixture {};
 
@@ -257,7 +259,7 @@ TEST_F(CliRunTest, EveryFailureIsNamedWithItsCause) {
         c.fault();
         const Outcome run = Run(c.args);
         EXPECT_EQ(run.exitCode, 1) << c.what;
-        EXPECT_EQ(run.err, c.line) << c.what;
+        EXPECT_EQ(WithoutWrittenLine(run.err), c.line) << c.what;
     }
 }
 
@@ -296,7 +298,8 @@ TEST_F(CliRunTest, ATitlePatternOverItsSearchLimitLeavesTheTitleAndWarnsOnce) {
     const std::string warning = "search limit on " + Src("fox.txt");
     EXPECT_NE(run.err.find(warning), std::string::npos) << run.err;
     EXPECT_EQ(run.err.find(warning), run.err.rfind(warning)) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    const std::string named = WithoutWrittenLine(run.err);
+    EXPECT_EQ(std::count(named.begin(), named.end(), '\n'), 1) << run.err;
 }
 
 // Each article is one line of exactly two fields, whatever its name and title hold.
@@ -368,56 +371,62 @@ TEST_F(CliRunTest, CtrlCAndCtrlBreakStopTheRunAndSetTheStatus) {
 #endif
 
 // Index pages first, then the article pages in page order, each name once where its page came
-// from; each article page dated by its source, so an unchanged site gives an unchanged sitemap.
-TEST_F(CliRunTest, SitemapListsThePagesWrittenWithTheirSourcesDays) {
+// from; each page dated by the day its bytes last changed, which is its file's: a page the next
+// run finds unchanged keeps its file's time, so an unchanged site gives an unchanged sitemap. The
+// page two sources make (A.htm) is written twice by every run, the later source's page last.
+TEST_F(CliRunTest, SitemapListsThePagesWithTheDaysTheirBytesChanged) {
     using namespace std::chrono;
     Write("src/A.htm", G("<title>又一甲篇</title>"));
     Write("src/中文.txt", G("中文篇"));
+    const fs::path site = root_ / "site";
+    const std::vector<std::string> args = {
+        "--output",   U8(site),     "--sitemap",  "https://example.com/a&b",
+        "--seed",     "1",          "--set",      "生成文章系统首页：=真",
+        "--set",      "分页=2",     "--set",      "生成文件的扩展名：=真",
+        Src("A.txt"), Src("b.txt"), Src("A.htm"), Src("中文.txt")};
+    ASSERT_EQ(Run(args).exitCode, 0);
     const struct {
         const char* name;
         sys_days day;
-    } days[] = {{"A.txt", 2026y / 1 / 2},
-                {"b.txt", 2025y / 12 / 31},
-                {"A.htm", 2026y / 3 / 4},
-                {"中文.txt", 2024y / 2 / 29}};
+    } days[] = {{"index.htm", 2026y / 1 / 2},
+                {"index_2.htm", 2025y / 12 / 31},
+                {"b.htm", 2026y / 3 / 4},
+                {"中文.htm", 2023y / 7 / 1}};
     for (const auto& d : days) {
-        fs::last_write_time(P(Src(d.name)), file_clock::from_sys(sys_seconds(d.day + 12h)));
+        fs::last_write_time(site / P(d.name), file_clock::from_sys(sys_seconds(d.day + 12h)));
     }
-    const fs::path site = root_ / "site";
-    const std::vector<std::string> args = {"--output",   U8(site),
-                                           "--sitemap",  "https://example.com/a&b",
-                                           "--set",      "生成文章系统首页：=真",
-                                           "--set",      "分页=2",
-                                           "--set",      "生成文件的扩展名：=真",
-                                           Src("A.txt"), Src("b.txt"),
-                                           Src("A.htm"), Src("中文.txt")};
     const Outcome run = Run(args);
     ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("tessivane-cli: 3 files written, 4 unchanged\n"), std::string::npos) << run.err;
+    const auto written = file_clock::to_sys(fs::last_write_time(site / "A.htm"));
     const std::string base = "https://example.com/a&amp;b/";
     const std::string expected =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<urlset xmlns=\"http://www.sitemaps.org/schemas/sitemap/0.9\">\n"
         "<url><loc>" +
         base +
-        "index.htm</loc></url>\n"
+        "index.htm</loc><lastmod>2026-01-02</lastmod></url>\n"
         "<url><loc>" +
         base +
-        "index_2.htm</loc></url>\n"
+        "index_2.htm</loc><lastmod>2025-12-31</lastmod></url>\n"
         "<url><loc>" +
         base +
-        "b.htm</loc><lastmod>2025-12-31</lastmod></url>\n"
+        "b.htm</loc><lastmod>2026-03-04</lastmod></url>\n"
+        "<url><loc>" +
+        base + "A.htm</loc><lastmod>" + *W3cDate(duration_cast<seconds>(written.time_since_epoch()).count()) +
+        "</lastmod></url>\n"
         "<url><loc>" +
         base +
-        "A.htm</loc><lastmod>2026-03-04</lastmod></url>\n"
-        "<url><loc>" +
-        base +
-        "%E4%B8%AD%E6%96%87.htm</loc><lastmod>2024-02-29</lastmod></url>\n"
+        "%E4%B8%AD%E6%96%87.htm</loc><lastmod>2023-07-01</lastmod></url>\n"
         "</urlset>\n";
     EXPECT_EQ(tessivane::testing::ReadBytes(site / "sitemap.xml"), expected);
-    // Opened once, before the run: the pages and the sitemap go into the folder as opened then.
+    // Opened once by each run, before it: the pages and the sitemap go into the folder as opened then.
     const std::vector<fs::path> opened = disk_.FoldersOpened();
-    EXPECT_EQ(std::count(opened.begin(), opened.end(), site), 1);
-    ASSERT_EQ(Run(args).exitCode, 0);
+    EXPECT_EQ(std::count(opened.begin(), opened.end(), site), 2);
+    const Outcome again = Run(args);
+    ASSERT_EQ(again.exitCode, 0);
+    EXPECT_NE(again.err.find("tessivane-cli: 2 files written, 5 unchanged\n"), std::string::npos)
+        << again.err;
     EXPECT_EQ(tessivane::testing::ReadBytes(site / "sitemap.xml"), expected);
 }
 
@@ -444,6 +453,51 @@ TEST_F(CliRunTest, CharactersGbkLacksKeepTheirPlaceInNamesTitlesAndText) {
     fs::create_directories(site / P("a©b.htm"));  // a folder in the page's place
     const Outcome blocked = Run({"--output", U8(site), "--set", "生成文件的扩展名：=真", Src("a©b.txt")});
     EXPECT_NE(blocked.err.find("cannot write the page a©b.htm: "), std::string::npos) << blocked.err;
+}
+
+// The last line says what the run did to the folder, --quiet or not; --changed lists exactly the
+// files written, as names in the folder or as URLs under the sitemap's base, and is written also
+// when nothing changed.
+TEST_F(CliRunTest, TheRunSaysWhatItWroteAndListsIt) {
+    const fs::path site = root_ / "site";
+    const fs::path list = root_ / "changed.txt";
+    const std::vector<std::string> files = {Src("A.txt"), Src("b.txt"), Src("c.TXT")};
+    const auto run = [&](std::vector<std::string> extra) {
+        std::vector<std::string> args = {"--output", U8(site), "--changed", U8(list),
+                                         "--seed",   "1",      "--set",     "生成文章系统首页：=真"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        args.insert(args.end(), files.begin(), files.end());
+        return Run(args);
+    };
+    Outcome first = run({});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.err, "tessivane-cli: 4 files written, 0 unchanged\n");
+    EXPECT_EQ(tessivane::testing::ReadBytes(list), "index.htm\nA.txt\nb.txt\nc.TXT\n");
+
+    Outcome same = run({});
+    EXPECT_EQ(same.err, "tessivane-cli: 0 files written, 4 unchanged\n");
+    EXPECT_EQ(tessivane::testing::ReadBytes(list), "");
+
+    Write("src/b.txt", G("乙篇\r\n改过的正文"));
+    Outcome edited = run({"--sitemap", "https://example.com/site"});
+    ASSERT_EQ(edited.exitCode, 0) << edited.err;
+    EXPECT_EQ(edited.err, "tessivane-cli: 2 files written, 3 unchanged\n");
+    EXPECT_EQ(tessivane::testing::ReadBytes(list),
+              "https://example.com/site/b.txt\nhttps://example.com/site/sitemap.xml\n");
+}
+
+TEST_F(CliRunTest, TheChangedListNeverTakesThePlaceOfAPageASourceOrTheSettings) {
+    const fs::path site = root_ / "site";
+    const std::string settings = U8(root_ / "config" / P("程序配置.ini"));
+    const std::string before = tessivane::testing::ReadBytes(P(settings));
+    for (const std::string& target : {U8(site / "A.txt"), Src("b.txt"), settings}) {
+        const Outcome run = Run({"--output", U8(site), "--changed", target, Src("A.txt"), Src("b.txt")});
+        EXPECT_EQ(run.exitCode, 1) << target;
+        EXPECT_NE(run.err.find("--changed would replace"), std::string::npos) << run.err;
+    }
+    EXPECT_EQ(tessivane::testing::ReadBytes(P(Src("b.txt"))), G("乙篇\r\n第二篇的正文"));
+    EXPECT_EQ(tessivane::testing::ReadBytes(P(settings)), before);
+    EXPECT_NE(Run({"--titles", "--changed", U8(root_ / "list"), Src("A.txt")}).exitCode, 0);
 }
 
 TEST_F(CliRunTest, SitemapFailuresAndRefusals) {
@@ -528,7 +582,7 @@ TEST_F(CliRunTest, OutputThatCannotBeWrittenIsNamedAndFailsTheStatus) {
             }
             err.str("");
             EXPECT_EQ(RunCli(args, world), c.exitCode) << c.cause.message();
-            EXPECT_EQ(err.str(), c.err) << c.cause.message();
+            EXPECT_EQ(WithoutWrittenLine(err.str()), c.err) << c.cause.message();
         }
     }
 }

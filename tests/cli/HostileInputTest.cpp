@@ -32,9 +32,6 @@ using testing::WriteBigArticle;
 
 class HostileInputTest : public testing::HostileInputFixture {};
 
-constexpr const char* kNoSymbolicLinks =
-    "symbolic links need a privilege on Windows, and its C++ library makes none";
-
 enum class Kind { File, Folder, DanglingLink, LinkToFolder, LinkToFile, Fifo };
 
 struct SourceCase {
@@ -71,7 +68,7 @@ void MakeSource(const fs::path& folder, const SourceCase& source) {
             break;
 #else
         default:
-            FAIL() << kNoSymbolicLinks;
+            FAIL() << "symbolic links need a privilege on Windows, and its C++ library makes none";
 #endif
     }
 }

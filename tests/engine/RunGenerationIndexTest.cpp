@@ -132,19 +132,20 @@ TEST_F(RunIndexTest, AStoppedRunsBarsLinkOnlyTheIndexPagesItWrote) {
     }
 }
 
-// What a sitemap lists: the index pages written, then the article pages written, in page order.
-TEST_F(RunIndexTest, WrittenPagesAreTheIndexPagesThenThePagesThatWereWritten) {
+// What a sitemap lists: the index pages made, then the article pages made, in page order.
+TEST_F(RunIndexTest, TheSitesPagesAreTheIndexPagesThenThePagesThatWereMade) {
     options_.pageSize = "2";
     std::filesystem::create_directories(Out() / "a2.txt");  // in the way of the second page
     host_.onEveryEvent = [&] { host_.stopRequested = host_.articlesDone.size() == 3; };
     FixedOptions fixed(options_);
     RunContext context{
         .options = fixed, .host = host_, .regex = regex_, .files = disk_, .clock = clock_, .seed = 1};
-    context.listWrittenPages = true;
+    context.listPages = true;
     const RunResult result = RunGeneration(Sources(6), context);
-    EXPECT_EQ(result.writtenPages,
-              (std::vector<WrittenPage>{
-                  {"index.htm", std::nullopt}, {"index_2.htm", std::nullopt}, {"a1.txt", 0}, {"a3.txt", 2}}));
+    EXPECT_EQ(result.pages, (std::vector<SitePage>{{"index.htm", std::nullopt, true},
+                                                   {"index_2.htm", std::nullopt, true},
+                                                   {"a1.txt", 0, true},
+                                                   {"a3.txt", 2, true}}));
 }
 
 }  // namespace

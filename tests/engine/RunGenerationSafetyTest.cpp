@@ -59,7 +59,8 @@ TEST_F(RunSafetyTest, PagesWrittenAgainLeaveTheOldPagesOtherNamesAlone) {
     EXPECT_EQ(Page("a.txt"), "<title>a</title>new a");
 }
 
-// On a full disk every page and index page keeps what it held, and no temporary file stays.
+// On a full disk every page and index page keeps what it held, and no temporary file stays. The
+// index pages, whose entries did not change, need no space: they are left as they are.
 TEST_F(RunSafetyTest, AFullDiskLeavesEveryOldPageWhole) {
     Run(WriteArticles("old "));
     const std::map<std::string, std::string> before = Files(Out());
@@ -69,7 +70,9 @@ TEST_F(RunSafetyTest, AFullDiskLeavesEveryOldPageWhole) {
         SCOPED_TRACE(space);
         disk.SetSpaceLeft(space);
         const RunResult result = Run(WriteArticles("a much longer new body "));
-        EXPECT_EQ(result.FailedPages(), 5U);
+        EXPECT_EQ(result.articlePageFailures.size(), 3U);
+        EXPECT_EQ(result.indexPageFailures.size(), 0U);
+        EXPECT_EQ(result.indexPagesUnchanged, 2);
         EXPECT_EQ(result.pagesWritten, 0);
         EXPECT_EQ(Files(Out()), before);
     }
@@ -239,7 +242,7 @@ void RunInAChildAndKillIt(const std::function<void()>& run, std::mt19937& random
 
 // A run killed at any moment leaves every page under its final name whole: the old page or the
 // new one, never a part of either, for names that were there and new names alike, index pages
-// included.
+// included; and the next run makes the site whole.
 TEST_F(RunSafetyTest, AKilledRunLeavesEveryPageWhole) {
     options_.writeIndex = true;
     options_.pageSize = "50";
@@ -282,15 +285,18 @@ TEST_F(RunSafetyTest, AKilledRunLeavesEveryPageWhole) {
             EXPECT_TRUE(bytes == whole.at(name) || bytes == "old " + name)
                 << "round " << round << ": " << name;
         }
+        // The next run completes the site, whatever the killed one left, its temporaries included.
+        Run(list, 1, site);
+        EXPECT_EQ(Files(site), whole) << "round " << round;
     }
 }
 
 // A temporary's name does not grow with its page's, so the longest page name is written again.
 TEST_F(RunSafetyTest, TheLongestPageNameIsReplacedRunAfterRun) {
     options_.writeIndex = false;
-    const ArticleList list = {Source(std::string(251, 'L') + ".txt", "x")};
+    const std::string name = std::string(251, 'L') + ".txt";
     for (int run = 0; run < 2; ++run) {
-        const RunResult result = Run(list);
+        const RunResult result = Run({Source(name, "body " + std::to_string(run))});
         EXPECT_EQ(result.FailedPages(), 0U) << run;
         EXPECT_EQ(result.pagesWritten, 1) << run;
     }

@@ -94,7 +94,7 @@ private:
         fakes::RecordingOptions recording(options);
         fakes::ScriptedHost host;
         for (const auto& [event, change] : script) {
-            host.atEvent[event] = [&options, change] { change(options); };
+            host.atEvent[event] = [&options, change = change] { change(options); };
         }
         pattern::RegexObject regex;
         regex.CreateComponent();
