@@ -128,7 +128,9 @@ TEST_F(HostileInputPosixTest, AnArticleTooLargeForTheMemoryLeftFailsAloneWithIts
         ASSERT_TRUE(WIFEXITED(status)) << status;
         const std::string err = tessivane::testing::ReadBytes(errors);
         EXPECT_EQ(WEXITSTATUS(status), 1) << err;
-        EXPECT_EQ(err, "tessivane-cli: cannot write the page big.txt: Cannot allocate memory\n");
+        EXPECT_EQ(err,
+                  "tessivane-cli: cannot write the page big.txt: Cannot allocate memory\n"
+                  "tessivane-cli: 4 files written, 0 unchanged\n");
         for (const char* page : {"a.txt", "c.txt", "index.htm"}) {
             EXPECT_TRUE(fs::is_regular_file(site_ / page)) << page;
         }
@@ -153,7 +155,8 @@ TEST_F(HostileInputPosixTest, APageBeyondTheFileSizeLimitFailsAloneWithItsCause)
     ASSERT_TRUE(WIFEXITED(run.status)) << "ended by signal " << WTERMSIG(run.status);
     EXPECT_EQ(WEXITSTATUS(run.status), 1) << run.err;
     EXPECT_EQ(run.err, "tessivane-cli: cannot write the page b.txt: " +
-                           std::make_error_code(std::errc::file_too_large).message() + "\n");
+                           std::make_error_code(std::errc::file_too_large).message() +
+                           "\ntessivane-cli: 4 files written, 0 unchanged\n");
     std::vector<std::string> pages;
     for (const auto& entry : fs::directory_iterator(site_)) {
         pages.push_back(U8(entry.path().filename()));
