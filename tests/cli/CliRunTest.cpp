@@ -441,14 +441,18 @@ TEST_F(CliRunTest, CharactersGbkLacksKeepTheirPlaceInNamesTitlesAndText) {
     EXPECT_EQ(Run({"--titles", "--set", "标题来源=2", "--set", "文件编码=1", Src("a©b.txt")}).out,
               "a©b.txt\t&#8482;\n");
 
+    // The sitemap and --changed find the page by its name on the disk: a <lastmod> from its file.
     const fs::path site = root_ / "site";
-    const Outcome run = Run(
-        {"--output", U8(site), "--sitemap", "https://example.com/", "--set", "文件编码=1", Src("a©b.txt")});
+    const fs::path changed = root_ / "changed.txt";
+    const Outcome run = Run({"--output", U8(site), "--sitemap", "https://example.com/", "--changed",
+                             U8(changed), "--set", "文件编码=1", Src("a©b.txt")});
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(tessivane::testing::ReadBytes(site / P("a©b.txt")), "<title>&#8482;</title>#|#|a%C2%A9b.txt|x");
-    EXPECT_NE(tessivane::testing::ReadBytes(site / "sitemap.xml")
-                  .find("<loc>https://example.com/a%C2%A9b.txt</loc>"),
-              std::string::npos);
+    const std::string sitemap = tessivane::testing::ReadBytes(site / "sitemap.xml");
+    EXPECT_NE(sitemap.find("<loc>https://example.com/a%C2%A9b.txt</loc><lastmod>"), std::string::npos)
+        << sitemap;
+    EXPECT_EQ(tessivane::testing::ReadBytes(changed),
+              "https://example.com/a%C2%A9b.txt\nhttps://example.com/sitemap.xml\n");
 
     fs::create_directories(site / P("a©b.htm"));  // a folder in the page's place
     const Outcome blocked = Run({"--output", U8(site), "--set", "生成文件的扩展名：=真", Src("a©b.txt")});
