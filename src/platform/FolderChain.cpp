@@ -1,6 +1,8 @@
 // Creating a chain of folders, level by level, through the file-system seam.
 #include "platform/FolderChain.h"
 
+#include <cstddef>
+
 namespace tessivane::platform {
 namespace fs = std::filesystem;
 namespace {
@@ -20,7 +22,7 @@ FolderChain CreateFolderChain(const fs::path& path, FileSystem& files) {
         if (!IsSeparator(text[end]) || end == 0 || IsSeparator(text[end - 1])) {
             continue;
         }
-        const fs::path level(text.substr(0, end));
+        const fs::path level(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end));  // native units
         if (files.Classify(level).Exists()) {
             continue;
         }

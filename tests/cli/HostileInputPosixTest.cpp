@@ -52,8 +52,8 @@ protected:
             argv.push_back(arg.data());
         }
         argv.push_back(nullptr);
-        const std::string outFile = (root_ / "program.out").string();
-        const std::string errFile = (root_ / "program.err").string();
+        const fs::path outFile = root_ / "program.out";
+        const fs::path errFile = root_ / "program.err";
         const pid_t child = ::fork();
         if (child == 0) {
             ::dup2(::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO);
