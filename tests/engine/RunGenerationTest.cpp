@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <new>
+#include <system_error>
 
 #include "RunFixture.h"
 #include "fakes/RecordingOptions.h"
@@ -178,6 +180,20 @@ TEST_F(RunGenerationTest, HandsOverEventsAtEveryStepOfAnArticle) {
     EXPECT_EQ(host_.eventsAtArticleDone[1] - host_.eventsAtArticleDone[0], 8);
     EXPECT_EQ(host_.eventsAtArticleDone[2] - host_.eventsAtArticleDone[1], 7);
     EXPECT_EQ(host_.events - host_.eventsAtArticleDone[2], 1);
+}
+
+// Memory that runs out while a page is made fails that page alone, with its cause; the run goes on.
+TEST_F(RunGenerationTest, APageThatRunsOutOfMemoryFailsAlone) {
+    options_.templates[0] = G("#随机篇标题#|#随机篇链接#");
+    Run(Sources(3));
+    const int fillingMiddlePage = host_.eventsAtArticleDone[1];  // its random slots hand over last
+    host_ = fakes::ScriptedHost{};
+    host_.atEvent[fillingMiddlePage] = [] { throw std::bad_alloc(); };
+    const RunResult result = Run(Sources(3));
+    EXPECT_EQ(result.articlePageFailures,
+              (std::vector<PageFailure>{{"a2.txt", std::make_error_code(std::errc::not_enough_memory)}}));
+    EXPECT_EQ(result.pagesWritten + result.pagesUnchanged, 2);
+    EXPECT_EQ(host_.articlesDone.size(), 3U);
 }
 
 TEST_F(RunGenerationTest, ShowsProgressThenSetsTheTitleBackAndReports) {
