@@ -7,11 +7,13 @@
 # previous/next links but no random links. TEMPLATES picks some (default "1 2 3").
 # "rerun" is the command line again into the site it wrote, nothing changed (the same seed): every
 # page is found unchanged and none is written; it too takes turns with the floor.
+# CLI_OPTIONS adds options to every run of the command line, e.g. CLI_OPTIONS='--set 固定随机链接=真'.
 set -euo pipefail
 build=${1:?usage: bench/e2e.sh BUILD_DIR [N...]}
 shift
 [ $# -gt 0 ] || set -- 10000 100000
 sizes=("$@")
+read -ra cli_options <<<"${CLI_OPTIONS:-}"
 work=${TESSIVANE_BENCH_DIR:-/tmp/tessivane-bench}
 repeat=${REPEAT:-5}
 mkdir -p "$work/config"
@@ -53,7 +55,8 @@ for n in "${sizes[@]}"; do
         : >"$work/cli.runs"
         : >"$work/rerun.runs"
         cli=("$build/bin/tessivane-cli" -q --config-dir "$work/config" --template "$template" --folder "$corpus"
-             --set '目录过滤=*.htm' --set '生成文章系统首页：=真' --set 分页=50 --seed 1 --output "$work/site")
+             --set '目录过滤=*.htm' --set '生成文章系统首页：=真' --set 分页=50 --seed 1 "${cli_options[@]}"
+             --output "$work/site")
         for ((i = 0; i < repeat; i++)); do
             once "$build/bench/io_floor" "$corpus" "$work/floor" >>"$work/floor.runs"
             once "${cli[@]}" 2>/dev/null >>"$work/cli.runs"

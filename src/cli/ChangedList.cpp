@@ -5,6 +5,7 @@
 
 #include "cli/CliArguments.h"
 #include "cli/Sitemap.h"
+#include "engine/SiteState.h"
 #include "platform/CodePage.h"
 #include "platform/PageLinks.h"
 
@@ -17,7 +18,10 @@ constexpr platform::WritePolicy kListPolicy{platform::WritePolicy::Links::WriteT
                                             platform::WritePolicy::Keep::Mode, true, false, true};
 
 std::string Line(const std::string& utf8Name, const std::optional<std::string>& base) {
-    return base ? *base + PercentEncode(utf8Name) : utf8Name;
+    if (base) {
+        return *base + PercentEncode(utf8Name);
+    }
+    return utf8Name.starts_with('-') ? "./" + utf8Name : utf8Name;
 }
 
 // The page or sitemap file of the site that the list would replace, if any.
@@ -30,6 +34,9 @@ std::optional<std::string> SitePageAt(const fs::path& path, const engine::RunRes
         return std::nullopt;
     }
     const std::string key = platform::EntryNameKey(platform::NameToLink(path.filename()));
+    if (key == platform::EntryNameKey(engine::kSiteStateName)) {
+        return std::string(engine::kSiteStateName);
+    }
     for (const engine::SitePage& page : result.pages) {
         if (platform::EntryNameKey(page.name) == key) {
             return platform::LinkToUtf8(page.name);
@@ -65,6 +72,9 @@ std::vector<std::string> ChangedLines(const engine::RunResult& result,
     }
     for (const std::string& name : sitemapFiles) {
         lines.push_back(Line(name, base));
+    }
+    for (const std::string& name : result.site.removed) {
+        lines.push_back("-" + Line(platform::LinkToUtf8(name), base));
     }
     return lines;
 }

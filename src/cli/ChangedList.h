@@ -14,7 +14,8 @@ namespace tessivane::cli {
 
 /// The lines of the list: the index pages, the article pages and the sitemap files the run wrote
 /// (new or changed), in that order, each as the URL under `base` when there is one, else as its
-/// name in the output folder (UTF-8).
+/// name in the output folder (UTF-8); then the pages --prune removed, each with "-" before it. A
+/// name that begins with "-" itself is written "./-name", so that no written page reads as removed.
 std::vector<std::string> ChangedLines(const engine::RunResult& result,
                                       const std::vector<std::string>& sitemapFiles,
                                       const std::optional<std::string>& base);

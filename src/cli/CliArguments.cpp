@@ -42,8 +42,12 @@ void AddOptions(CLI::App& app, CliArguments& args, RawOptions& raw) {
         "--changed", args.changed,
         "Write to FILE the pages this run wrote (new or changed), one a line: URLs under the --sitemap "
         "base, else names in the output folder");
+    CLI::Option* prune = app.add_flag(
+        "--prune", args.prune,
+        "Remove the pages an earlier run made that no article makes any more, unless changed since");
     app.add_flag("--titles", args.titles, "Print output file name and title per article; write nothing")
-        ->excludes(changed);
+        ->excludes(changed)
+        ->excludes(prune);
     app.add_flag("--open", args.open, "Open the output folder in the file manager afterwards");
     app.add_flag("-q,--quiet", args.quiet, "No progress bar");
 }

@@ -26,6 +26,7 @@ struct CliArguments {
     std::optional<std::uint64_t> seed;
     std::optional<std::string> sitemap;  // the base URL, ending in "/"
     std::optional<std::string> changed;  // the file that lists the pages written
+    bool prune = false;
     bool titles = false;
     bool open = false;
     bool quiet = false;

@@ -136,6 +136,7 @@ int Generate(const engine::ArticleList& list, const CliArguments& args, engine::
         return kExitUsage;
     }
     context.listPages = args.sitemap || args.changed;
+    context.prune = args.prune;
     if (!MayRun(engine::CheckRun(list, context), err)) {
         return kExitUsage;
     }
@@ -147,9 +148,13 @@ int Generate(const engine::ArticleList& list, const CliArguments& args, engine::
     if (args.sitemap && !(sitemap = WriteSitemap(result, *args.sitemap, err)).ok) {
         failed();
     }
-    lastLine =
-        WrittenLine(result.pagesWritten + result.indexPagesWritten + static_cast<int>(sitemap.written.size()),
-                    result.pagesUnchanged + result.indexPagesUnchanged + sitemap.unchanged);
+    if (!NameSiteRecord(result.site, args.prune, result.outputFolder, err)) {
+        failed();
+    }
+    lastLine = WrittenLine(
+        result.pagesWritten + result.indexPagesWritten + static_cast<int>(sitemap.written.size()),
+        result.pagesUnchanged + result.indexPagesUnchanged + sitemap.unchanged,
+        args.prune ? std::optional<int>(static_cast<int>(result.site.removed.size())) : std::nullopt);
     std::vector<fs::path> keep = list;
     keep.insert(keep.end(), context.settingsFiles.begin(), context.settingsFiles.end());
     if (changedList && !WriteChangedList(*changedList, ChangedLines(result, sitemap.written, args.sitemap),

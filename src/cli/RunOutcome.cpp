@@ -38,9 +38,67 @@ std::string Grouped(int number) {
 
 }  // namespace
 
-std::string WrittenLine(int written, int unchanged) {
-    return "tessivane-cli: " + Grouped(written) + (written == 1 ? " file" : " files") + " written, " +
-           Grouped(unchanged) + " unchanged\n";
+std::string WrittenLine(int written, int unchanged, std::optional<int> removed) {
+    std::string line = "tessivane-cli: " + Grouped(written) + (written == 1 ? " file" : " files") +
+                       " written, " + Grouped(unchanged) + " unchanged";
+    if (removed) {
+        line += ", " + Grouped(*removed) + " removed";
+    }
+    return line + "\n";
+}
+
+bool NameSiteRecord(const engine::SiteRecordOutcome& site, bool pruneAsked,
+                    const std::filesystem::path& folder, std::ostream& err) {
+    const std::filesystem::path state = folder / platform::Utf8ToPath(engine::kSiteStateName);
+    const auto trouble = [&] {
+        switch (site.stateTrouble) {
+            case engine::StateTrouble::Corrupt:
+                return std::string("is not in the form this version writes");
+            case engine::StateTrouble::Newer:
+                return std::string("was written by a newer version, and stays as it is");
+            case engine::StateTrouble::Unreadable:
+                return "cannot be read: " + site.stateError.message();
+            case engine::StateTrouble::None:
+                break;
+        }
+        return std::string();
+    };
+    if (site.newSeed) {
+        err << "tessivane-cli: the site's state file " << PathLine(state) << " " << trouble()
+            << "; the kept random links take a new seed\n";
+    }
+    if (pruneAsked) {
+        switch (site.pruneRefusal) {
+            case engine::PruneRefusal::NoRecord:
+                err << "tessivane-cli: --prune removes nothing: no earlier run recorded its pages in "
+                    << PathLine(folder) << " (this one has)\n";
+                break;
+            case engine::PruneRefusal::StateTrouble:
+                err << "tessivane-cli: --prune removes nothing: the site's state file " << PathLine(state)
+                    << " " << trouble() << "\n";
+                break;
+            case engine::PruneRefusal::Stopped:
+                err << "tessivane-cli: --prune removes nothing: the run stopped before it made every page\n";
+                break;
+            case engine::PruneRefusal::NoOutputFolder:
+            case engine::PruneRefusal::None:
+                break;
+        }
+    }
+    bool ok = true;
+    for (const engine::PageFailure& kept : site.kept) {
+        // A page kept because it is not the run's to remove is no failure; one it could not remove is.
+        const bool failed = kept.cause.category() != engine::KeptReasonCategory();
+        err << "tessivane-cli: --prune " << (failed ? "cannot remove " : "keeps ")
+            << OneLine(platform::LinkToUtf8(kept.name)) << ": " << kept.cause.message() << "\n";
+        ok = ok && !failed;
+    }
+    if (site.saveError) {
+        err << "tessivane-cli: cannot write the site's state file " << PathLine(state) << ": "
+            << site.saveError.message() << "\n";
+        ok = false;
+    }
+    return ok;
 }
 
 void NameTroubles(const std::vector<engine::SourceFailure>& unreadableSources,

@@ -1,6 +1,8 @@
 // What the command line says after a run, on stdout and stderr, and the status it ends with.
 #pragma once
 
+#include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -24,8 +26,15 @@ void NameTroubles(const std::vector<engine::SourceFailure>& unreadableSources,
                   std::ostream& err);
 
 /// The last line of a run that wrote into its folder: how many files (pages, index pages and
-/// sitemap files) it wrote and how many it left as they were, with thousands grouped by ",".
-std::string WrittenLine(int written, int unchanged);
+/// sitemap files) it wrote and how many it left as they were, with thousands grouped by ",", and
+/// with --prune how many it removed.
+std::string WrittenLine(int written, int unchanged, std::optional<int> removed = std::nullopt);
+
+/// Names on err what the site's state file made the run do: a new seed for the kept links, what
+/// --prune removed nothing for, the pages it kept. False when a page could not be removed or the
+/// state file could not be written, which are named too.
+bool NameSiteRecord(const engine::SiteRecordOutcome& site, bool pruneAsked,
+                    const std::filesystem::path& folder, std::ostream& err);
 
 /// The report as the terminal shows it: UTF-8, lines ended by LF alone, and a line for sources
 /// that could not be read.

@@ -16,6 +16,7 @@ _tessivane_cli_options='
 --seed          word
 --sitemap       word
 --changed       file
+--prune         nothing
 --titles        nothing
 --open          nothing
 -q              nothing
@@ -39,6 +40,7 @@ _tessivane_cli_keys='
 使用正则
 匹配式
 替换式
+固定随机链接
 非GBK字符转为实体
 '
 

@@ -73,15 +73,28 @@ int CountRandomDraws(std::string_view templateText, const text::EventPump& pump)
     return static_cast<int>(std::max(links, titles));
 }
 
-RandomPicks DrawRandomArticles(int draws, int count, NoRepeatPicker& picker,
-                               const std::function<ArticleInfo(int)>& readArticle,
-                               const text::EventPump& pump,
-                               const std::function<void(const std::vector<int>&)>& drawn) {
+std::vector<int> DrawFromBag(int draws, int count, NoRepeatPicker& picker) {
     std::vector<int> numbers;
     numbers.reserve(static_cast<std::size_t>(std::max(draws, 0)));
     for (int i = 0; i < draws; ++i) {
         numbers.push_back(picker.Draw(1, count));
     }
+    return numbers;
+}
+
+std::vector<int> PickKept(int draws, int page, const KeptLinkPicker& picker) {
+    std::vector<std::size_t> taken;
+    std::vector<int> numbers;
+    for (int slot = 0; slot < draws; ++slot) {
+        taken.push_back(picker.Pick(static_cast<std::size_t>(page) - 1, slot, taken));
+        numbers.push_back(static_cast<int>(taken.back()) + 1);
+    }
+    return numbers;
+}
+
+RandomPicks ReadDrawnArticles(const std::vector<int>& numbers,
+                              const std::function<ArticleInfo(int)>& readArticle, const text::EventPump& pump,
+                              const std::function<void(const std::vector<int>&)>& drawn) {
     if (drawn) {
         drawn(numbers);
     }

@@ -16,6 +16,8 @@ public:
                 return "the name holds a source of this run, which the page would replace";
             case PageRefusal::HoldsSettings:
                 return "the name holds the program's settings or a template, which the page would replace";
+            case PageRefusal::HoldsSiteState:
+                return "the name is that of the site's state file, which the page would replace";
         }
         return "refused";
     }

@@ -12,6 +12,7 @@ enum class PageRefusal {
     LeadsOutOfFolder = 1,  // the name is no plain entry of the output folder ("..", one with "/")
     HoldsSource,           // the name holds one of the run's sources, which the page would replace
     HoldsSettings,         // the name holds the program's settings file or one of its templates
+    HoldsSiteState,        // the name of the file in which the folder keeps the site's state
 };
 
 const std::error_category& PageRefusalCategory();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "engine/Placeholders.h"
 #include "engine/RandomLinks.h"
 #include "engine/RunReport.h"
+#include "engine/SiteRecord.h"
 #include "engine/TitleRewrite.h"
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
@@ -61,6 +63,12 @@ NamingStart StartNaming(RunContext& context, int count) {
 std::string PageName(const std::string& fileName, int reservedIndexPages) {
     return AvoidIndexPageName(fileName, reservedIndexPages);
 }
+
+// A page's size and hash, as the site's record keeps it.
+struct PageSum {
+    std::uint64_t size = 0;
+    std::uint64_t hash = 0;
+};
 
 // Title and link of a previous or next article.
 struct Neighbour {
@@ -120,6 +128,23 @@ private:
         index_->Start(naming.writeIndex);
         reservedIndexPages_ = naming.reservedIndexPages;
         indexPages_ = IndexPageCount(count_, naming.pageSize);
+        // Read at the start: the kept links' picker is made once for the whole run.
+        record_.emplace(output_.folder.get(), options_.keepRandomLinks(), context_.prune, context_.seed,
+                        context_.clock);
+        if (const std::optional<std::uint64_t> seed = record_->LinkSeed()) {
+            MakeKeptLinks(*seed);
+        }
+    }
+
+    // Each article's key is its source's file name, which stays when articles come and go.
+    void MakeKeptLinks(std::uint64_t seed) {
+        std::vector<std::string> keys;
+        keys.reserve(articles_.size());
+        for (const std::filesystem::path& article : articles_) {
+            keys.push_back(platform::NameToLink(article.filename()));
+        }
+        const std::vector<std::string_view> views(keys.begin(), keys.end());
+        keptLinks_.emplace(seed, views);
     }
 
     // Made and opened once, by the check before the run or else here: every page goes into the
@@ -149,9 +174,11 @@ private:
         pump_();
         const Neighbour previous = ReadNeighbour(article - 1, kNoPreviousTitle, Need::TitleAndName);
         const Neighbour next = ReadNeighbour(article + 1, kNoNextTitle, Need::TitleAndNameKeepText);
-        const RandomPicks picks = DrawRandomArticles(
-            drawsPerArticle_, count_, picker_, [this](int i) { return Read(i, Need::TitleAndName); }, pump_,
-            [this](const std::vector<int>& drawn) { PrefetchKnown(drawn); });
+        const std::vector<int> drawn = keptLinks_ ? PickKept(drawsPerArticle_, article, *keptLinks_)
+                                                  : DrawFromBag(drawsPerArticle_, count_, picker_);
+        const RandomPicks picks = ReadDrawnArticles(
+            drawn, [this](int i) { return Read(i, Need::TitleAndName); }, pump_,
+            [this](const std::vector<int>& numbers) { PrefetchKnown(numbers); });
         pump_();
         MakePage(current, previous, next, picks);
         host_.ShowProgress(article, count_, ProgressTitle(article, current.title));
@@ -170,8 +197,10 @@ private:
             std::string page = FillOwnAndNeighbourSlots(current, previous, next);
             FillRandomSlots(page, picks, pump_);
             page = text::Substitute(page, kBody, body, -1, true);
+            pageRecords_.push_back(record_->Recording() ? PageSum{page.size(), PageHash(page)} : PageSum{});
             WritePage(current.fileName, std::move(page));
         } catch (const std::bad_alloc&) {
+            pageRecords_.resize(pageNames_.size());
             FailPage(current.fileName, std::make_error_code(std::errc::not_enough_memory));
         }
     }
@@ -197,7 +226,32 @@ private:
         result_.indexPagesWritten = index_->PagesWritten();
         result_.indexPagesUnchanged = index_->PagesUnchanged();
         result_.indexPageFailures = index_->Failures();
+        result_.site = FinishRecord();
         result_.report = Report(elapsed);
+    }
+
+    // The pages as this run made them, and the names of every page it would make, for the record.
+    SiteRecordOutcome FinishRecord() {
+        std::set<std::string> runNames(pageNames_.begin(), pageNames_.end());
+        for (int page = 1; page <= indexPages_; ++page) {
+            runNames.insert(IndexPageName(page));
+        }
+        if (record_->Recording()) {
+            for (std::size_t i = 0; i < pageNames_.size(); ++i) {
+                if (pageOutcomes_[i] != PageOutcome::Failed) {
+                    record_->Made(pageNames_[i], pageRecords_[i].size, pageRecords_[i].hash);
+                }
+            }
+            // Index pages are written piece by piece: read back, whole and as they are now.
+            for (const IndexPage& page : index_->PagesMade()) {
+                const platform::FileRead read =
+                    output_.folder->ReadFile(platform::LinkToName(page.name), platform::kReadCap);
+                if (read.Ok()) {
+                    record_->Made(page.name, read.bytes.size(), PageHash(read.bytes));
+                }
+            }
+        }
+        return record_->Finish(runNames, result_.stopped);
     }
 
     // The report as the pages stand: the failures counted are those of the article pages and of
@@ -279,6 +333,8 @@ private:
             FailPage(fileName, PageRefusal::LeadsOutOfFolder);
         } else if (kept != output_.keptNames.end()) {
             FailPage(fileName, kept->second);
+        } else if (platform::EntryNameKey(fileName) == platform::EntryNameKey(kSiteStateName)) {
+            FailPage(fileName, PageRefusal::HoldsSiteState);
         } else {
             writer_->Write(std::move(entry), std::move(page), fileName);
         }
@@ -358,6 +414,9 @@ private:
     std::string templateText_;
     int drawsPerArticle_ = 0;
     NoRepeatPicker picker_;
+    std::optional<KeptLinkPicker> keptLinks_;  // with 固定随机链接: picks that stay put
+    std::optional<SiteRecord> record_;
+    std::vector<PageSum> pageRecords_;  // of each page made, while recording
     ArticleMemo memo_;
     std::optional<ArticleReader> reader_;
     std::optional<IndexPages> index_;

@@ -14,6 +14,7 @@
 #include "engine/PageCollisions.h"
 #include "engine/RunFailures.h"
 #include "engine/RunHost.h"
+#include "engine/SiteRecord.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 
@@ -50,6 +51,9 @@ struct RunContext {
     // page and before the report. The site and the result are the same; only a caller that looks
     // at the folder between two steps can tell, and neither front end does.
     bool writePagesInBackground = true;
+    // Removes the pages an earlier run recorded that no page of this run has, if their bytes are
+    // still the recorded ones (the command line's --prune).
+    bool prune = false;
     // The output folder as CheckRun made and opened it for this list, which the run takes instead
     // of making and opening it again; none: the run makes and opens it.
     std::optional<OutputFolder> output = {};
@@ -97,6 +101,8 @@ struct RunResult {
     /// it holds in the end.
     std::vector<SitePage> pages;
     bool stopped = false;
+    /// The site's state file: the kept links' seed, what --prune removed and kept, and troubles.
+    SiteRecordOutcome site;
     /// The report as it stands once the last index page is closed: the host was asked before,
     /// when closing it could not yet have failed.
     ReportParts report;

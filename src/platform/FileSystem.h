@@ -145,6 +145,9 @@ public:
     virtual bool Empty() = 0;
     /// Removes the program's temporaries whose writer is gone, and nothing else.
     virtual void RemoveStaleTemporaries() = 0;
+    /// Removes the entry's name: a file's, or a link's (never what the link leads to, never a
+    /// folder). The cause when it could not.
+    virtual std::error_code RemoveFile(const std::filesystem::path& name) = 0;
 
     /// StartFile, the bytes, Commit.
     std::error_code WriteFile(const std::filesystem::path& name, std::string_view bytes,

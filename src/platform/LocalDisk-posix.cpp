@@ -337,6 +337,13 @@ public:
 
     void RemoveStaleTemporaries() override { RemoveStaleTemporariesAt(handle_->Fd()); }
 
+    std::error_code RemoveFile(const fs::path& name) override {
+        if (!IsEntryName(name)) {
+            return std::make_error_code(std::errc::invalid_argument);
+        }
+        return ::unlinkat(handle_->Fd(), name.c_str(), 0) == 0 ? std::error_code() : LastError();
+    }
+
 private:
     // Each entry but "." and ".."; the cause when the folder cannot be read.
     std::error_code EachEntry(const std::function<void(const dirent&)>& each) const {

@@ -303,6 +303,13 @@ public:
 
     void RemoveStaleTemporaries() override { RemoveStaleTemporariesIn(base_); }
 
+    std::error_code RemoveFile(const fs::path& name) override {
+        if (!IsEntryName(name)) {
+            return std::make_error_code(std::errc::invalid_argument);
+        }
+        return DeleteFileW((base_ + name.native()).c_str()) ? std::error_code() : LastWin32Error();
+    }
+
 private:
     static constexpr DWORD kListingBytes = 64 * 1024;
 

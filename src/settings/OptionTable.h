@@ -50,6 +50,7 @@ enum class ControlKind { Tabs, List, CheckBox, EditBox, None };
     ROW(useRegex,         bool,        CheckBox, u8"选择框使用正则",          u8"使用正则",             true)                      \
     ROW(matchText,        std::string, EditBox,  u8"编辑框匹配式",            u8"匹配式",               "(.+)[_-].*")              \
     ROW(replaceText,      std::string, EditBox,  u8"编辑框替换式",            u8"替换式",               "$1")                      \
+    ROW(keepRandomLinks,  bool,        CheckBox, u8"选择框固定随机链接",      u8"固定随机链接",         false)                     \
     ROW(nonGbkAsReferences, bool,      None,     u8"",                        u8"非GBK字符转为实体",    true)
 // clang-format on
 

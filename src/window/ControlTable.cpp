@@ -169,6 +169,8 @@ constexpr ControlRow kRows[] = {
     Import(u8"按钮文件导入", {421, 472, 187, 41}, u8"选择文件导入", ImportFiles, TextAlign::Center),
     Import(u8"按钮目录导入", {421, 515, 187, 41}, u8" 选择目录导入", ImportFolder, TextAlign::Left),
     Option(OptionId::folderFilter, {563, 524, 38, 24}, {}, kNormalPixels, TextAlign::Center),
+    // Between the folder import and the page name's options, where it moves none of them.
+    Option(OptionId::keepRandomLinks, {421, 558, 131, 22}),
     Option(OptionId::useExtension, {421, 583, 131, 24}),
     Option(OptionId::extension, {552, 583, 56, 24}, {}, kNormalPixels, TextAlign::Center),
     Option(OptionId::writeIndex, {421, 608, 131, 24}),

@@ -235,6 +235,12 @@ private:
         }
         bool Empty() override { return folder_->Empty(); }
         void RemoveStaleTemporaries() override { folder_->RemoveStaleTemporaries(); }
+        std::error_code RemoveFile(const std::filesystem::path& name) override {
+            if (const std::optional<std::error_code> cause = disk_.WriteFault(Path() / name)) {
+                return *cause;
+            }
+            return folder_->RemoveFile(name);
+        }
 
     private:
         FaultyDisk& disk_;
