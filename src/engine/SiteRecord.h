@@ -32,7 +32,7 @@ enum class PruneRefusal {
 struct SiteRecordOutcome {
     StateTrouble stateTrouble = StateTrouble::None;  // of the state file found at the start
     std::error_code stateError;                      // with StateTrouble::Unreadable
-    bool newSeed = false;         // the kept links took a new seed although a state file was there
+    bool newSeed = false;                   // the kept links took a new seed although a state file was there
     std::optional<std::uint64_t> keptSeed;  // the seed the kept links used
     PruneRefusal pruneRefusal = PruneRefusal::None;
     std::vector<std::string> removed;  // GBK names of the pages --prune removed
@@ -42,9 +42,9 @@ struct SiteRecordOutcome {
 
 /// Why --prune left a page of no article.
 enum class KeptReason {
-    Changed = 1,   // its bytes are no longer those a run wrote
-    NotAFile,      // the name holds no plain file any more (a folder, a link)
-    OutsideFolder, // the recorded name is no entry of the output folder
+    Changed = 1,    // its bytes are no longer those a run wrote
+    NotAFile,       // the name holds no plain file any more (a folder, a link)
+    OutsideFolder,  // the recorded name is no entry of the output folder
 };
 
 const std::error_category& KeptReasonCategory();

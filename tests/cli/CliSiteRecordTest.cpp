@@ -13,7 +13,8 @@ namespace fs = std::filesystem;
 class CliSiteRecordTest : public CliRunFixture {
 protected:
     Outcome RunKept(std::vector<std::string> extra, const std::vector<std::string>& sources) {
-        std::vector<std::string> args = {"--output", U8(Folder()), "--changed", U8(List()), "--set", "固定随机链接=真"};
+        std::vector<std::string> args = {"--output", U8(Folder()), "--changed",
+                                         U8(List()), "--set",      "固定随机链接=真"};
         args.insert(args.end(), extra.begin(), extra.end());
         for (const std::string& source : sources) {
             args.push_back(Src(source));
@@ -90,7 +91,8 @@ TEST_F(CliSiteRecordTest, APageThatCannotBeRemovedFailsTheRun) {
     disk_.FailWrites(Folder() / "b.txt", std::make_error_code(std::errc::permission_denied));
     const Outcome run = RunKept({"--prune"}, {"A.txt"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find("tessivane-cli: --prune cannot remove b.txt: Permission denied\n"), std::string::npos)
+    EXPECT_NE(run.err.find("tessivane-cli: --prune cannot remove b.txt: Permission denied\n"),
+              std::string::npos)
         << run.err;
     EXPECT_TRUE(fs::exists(Folder() / "b.txt"));
 }

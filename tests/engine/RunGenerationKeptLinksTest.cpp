@@ -58,7 +58,7 @@ protected:
         std::map<std::string, std::pair<std::uint64_t, fs::file_time_type>> stamps;
         for (const auto& entry : fs::directory_iterator(folder)) {
             stamps[platform::PathToUtf8(entry.path().filename())] = {disk_.Classify(entry.path()).inode,
-                                                                    fs::last_write_time(entry.path())};
+                                                                     fs::last_write_time(entry.path())};
         }
         return stamps;
     }
