@@ -7,6 +7,7 @@
 # previous/next links but no random links. TEMPLATES picks some (default "1 2 3").
 # "rerun" is the command line again into the site it wrote, nothing changed (the same seed): every
 # page is found unchanged and none is written; it too takes turns with the floor.
+# RERUN=0 leaves the reruns out (a build that rewrites every page spends minutes on them at 100,000).
 # CLI_OPTIONS adds options to every run of the command line, e.g. CLI_OPTIONS='--set 固定随机链接=真'.
 set -euo pipefail
 build=${1:?usage: bench/e2e.sh BUILD_DIR [N...]}
@@ -61,7 +62,7 @@ for n in "${sizes[@]}"; do
             once "$build/bench/io_floor" "$corpus" "$work/floor" >>"$work/floor.runs"
             once "${cli[@]}" 2>/dev/null >>"$work/cli.runs"
         done
-        for ((i = 0; i < repeat; i++)); do
+        for ((i = 0; i < (${RERUN:-1} ? repeat : 0); i++)); do
             once "$build/bench/io_floor" "$corpus" "$work/floor" >>"$work/floor.runs"
             again "${cli[@]}" 2>/dev/null >>"$work/rerun.runs"
         done

@@ -50,13 +50,14 @@ std::optional<std::string> SitePageAt(const fs::path& path, const engine::RunRes
     return std::nullopt;
 }
 
-bool IsOneOf(const fs::path& path, const std::vector<fs::path>& keep, platform::FileSystem& files) {
+bool IsOneOf(const fs::path& path, const KeptFiles& keep, platform::FileSystem& files) {
     const platform::PathInfo list = files.Classify(path);
     if (!list.Exists()) {
         return false;
     }
-    return std::any_of(keep.begin(), keep.end(),
-                       [&](const fs::path& kept) { return platform::SameFile(list, files.Classify(kept)); });
+    const auto same = [&](const fs::path& kept) { return platform::SameFile(list, files.Classify(kept)); };
+    return std::any_of(keep.sources.begin(), keep.sources.end(), same) ||
+           std::any_of(keep.settingsFiles.begin(), keep.settingsFiles.end(), same);
 }
 
 }  // namespace
@@ -81,7 +82,7 @@ std::vector<std::string> ChangedLines(const engine::RunResult& result,
 
 bool WriteChangedList(const fs::path& path, const std::vector<std::string>& lines,
                       const engine::RunResult& result, const std::vector<std::string>& sitemapFiles,
-                      const std::vector<fs::path>& keep, platform::FileSystem& files, std::ostream& err) {
+                      const KeptFiles& keep, platform::FileSystem& files, std::ostream& err) {
     if (const std::optional<std::string> page = SitePageAt(path, result, sitemapFiles, files)) {
         err << "tessivane-cli: --changed would replace " << OneLine(*page) << " of the site; not written\n";
         return false;

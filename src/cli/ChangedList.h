@@ -20,12 +20,18 @@ std::vector<std::string> ChangedLines(const engine::RunResult& result,
                                       const std::vector<std::string>& sitemapFiles,
                                       const std::optional<std::string>& base);
 
+/// The files the list never takes the place of, besides the site's: the run's sources and its
+/// settings files, referred to where they are (a million sources are not copied for this).
+struct KeptFiles {
+    const std::vector<std::filesystem::path>& sources;
+    const std::vector<std::filesystem::path>& settingsFiles;
+};
+
 /// Writes the lines to `path` whole, an empty file when there are none. Refused, and named on
 /// err, when the list would take the place of a page of the site, a sitemap file, a source or a
 /// settings file. False, with the failure named on err, when it was not written.
 bool WriteChangedList(const std::filesystem::path& path, const std::vector<std::string>& lines,
                       const engine::RunResult& result, const std::vector<std::string>& sitemapFiles,
-                      const std::vector<std::filesystem::path>& keep, platform::FileSystem& files,
-                      std::ostream& err);
+                      const KeptFiles& keep, platform::FileSystem& files, std::ostream& err);
 
 }  // namespace tessivane::cli

@@ -155,10 +155,9 @@ int Generate(const engine::ArticleList& list, const CliArguments& args, engine::
         result.pagesWritten + result.indexPagesWritten + static_cast<int>(sitemap.written.size()),
         result.pagesUnchanged + result.indexPagesUnchanged + sitemap.unchanged,
         args.prune ? std::optional<int>(static_cast<int>(result.site.removed.size())) : std::nullopt);
-    std::vector<fs::path> keep = list;
-    keep.insert(keep.end(), context.settingsFiles.begin(), context.settingsFiles.end());
-    if (changedList && !WriteChangedList(*changedList, ChangedLines(result, sitemap.written, args.sitemap),
-                                         result, sitemap.written, keep, context.files, err)) {
+    if (changedList &&
+        !WriteChangedList(*changedList, ChangedLines(result, sitemap.written, args.sitemap), result,
+                          sitemap.written, {list, context.settingsFiles}, context.files, err)) {
         failed();
     }
     return status;

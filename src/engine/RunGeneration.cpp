@@ -197,10 +197,14 @@ private:
             std::string page = FillOwnAndNeighbourSlots(current, previous, next);
             FillRandomSlots(page, picks, pump_);
             page = text::Substitute(page, kBody, body, -1, true);
-            pageRecords_.push_back(record_->Recording() ? PageSum{page.size(), PageHash(page)} : PageSum{});
+            if (record_->Recording()) {
+                pageRecords_.push_back({page.size(), PageHash(page)});
+            }
             WritePage(current.fileName, std::move(page));
         } catch (const std::bad_alloc&) {
-            pageRecords_.resize(pageNames_.size());
+            if (record_->Recording()) {
+                pageRecords_.resize(pageNames_.size());
+            }
             FailPage(current.fileName, std::make_error_code(std::errc::not_enough_memory));
         }
     }
@@ -232,24 +236,25 @@ private:
 
     // The pages as this run made them, and the names of every page it would make, for the record.
     SiteRecordOutcome FinishRecord() {
+        if (!record_->Recording()) {
+            return record_->Finish({}, result_.stopped);
+        }
+        for (std::size_t i = 0; i < pageNames_.size(); ++i) {
+            if (pageOutcomes_[i] != PageOutcome::Failed) {
+                record_->Made(pageNames_[i], pageRecords_[i].size, pageRecords_[i].hash);
+            }
+        }
+        // Index pages are written piece by piece: read back, whole and as they are now.
+        for (const IndexPage& page : index_->PagesMade()) {
+            const platform::FileRead read =
+                output_.folder->ReadFile(platform::LinkToName(page.name), platform::kReadCap);
+            if (read.Ok()) {
+                record_->Made(page.name, read.bytes.size(), PageHash(read.bytes));
+            }
+        }
         std::set<std::string> runNames(pageNames_.begin(), pageNames_.end());
         for (int page = 1; page <= indexPages_; ++page) {
             runNames.insert(IndexPageName(page));
-        }
-        if (record_->Recording()) {
-            for (std::size_t i = 0; i < pageNames_.size(); ++i) {
-                if (pageOutcomes_[i] != PageOutcome::Failed) {
-                    record_->Made(pageNames_[i], pageRecords_[i].size, pageRecords_[i].hash);
-                }
-            }
-            // Index pages are written piece by piece: read back, whole and as they are now.
-            for (const IndexPage& page : index_->PagesMade()) {
-                const platform::FileRead read =
-                    output_.folder->ReadFile(platform::LinkToName(page.name), platform::kReadCap);
-                if (read.Ok()) {
-                    record_->Made(page.name, read.bytes.size(), PageHash(read.bytes));
-                }
-            }
         }
         return record_->Finish(runNames, result_.stopped);
     }
