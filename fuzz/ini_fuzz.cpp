@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/EncodedText.h"
 #include "platform/LocalDisk.h"
 #include "settings/DateText.h"
 #include "settings/IniFile.h"
@@ -18,6 +19,7 @@
 
 namespace {
 
+namespace platform = tessivane::platform;
 namespace settings = tessivane::settings;
 
 /// The texts in hand, printed when a property fails.
@@ -56,6 +58,16 @@ std::string CutAtLineBreak(std::string_view value) {
     return std::string(value.substr(0, value.find_first_of(std::string_view("\r\n\0", 3))));
 }
 
+/// What a value written into a file with these bytes reads back as: itself in a GBK file; in a
+/// UTF-8 or UTF-16 one, which holds characters, bytes that form none come back as "?".
+std::string ReadBack(const std::string& value, std::string_view fileBytes) {
+    const platform::FileEncoding encoding = platform::EncodingByMark(fileBytes);
+    if (encoding == platform::FileEncoding::Gbk) {
+        return value;
+    }
+    return platform::EncodedToGbk(platform::GbkToEncoded(value, encoding), encoding);
+}
+
 struct Entry {
     std::string section;
     std::string key;
@@ -70,7 +82,7 @@ void CheckDocument(std::string_view fileBytes, const Entry& written, const Entry
         Expect(document.Bytes() == fileBytes, "a refused Set changes nothing");
         return;
     }
-    const std::string expected = CutAtLineBreak(written.value);
+    const std::string expected = ReadBack(CutAtLineBreak(written.value), fileBytes);
     Expect(document.Find(written.section, written.key) == expected, "Set reads back");
     const settings::IniDocument reread(document.Bytes());
     Expect(reread.Find(written.section, written.key) == expected, "Set reads back from the bytes");
@@ -98,7 +110,8 @@ void CheckStore(std::string_view fileBytes, const Entry& written, double number,
     const std::string stored = settings::FoldLineBreaks(written.value);
     const bool storable = stored.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos;
     if (store.WriteText(written.key, written.value) && storable) {
-        Expect(store.ReadText(written.key) == settings::TextAsRead(stored), "WriteText reads back");
+        Expect(store.ReadText(written.key) == settings::TextAsRead(ReadBack(stored, fileBytes)),
+               "WriteText reads back");
     }
     if (store.WriteFlag(written.key, number > 0)) {
         Expect(store.ReadFlag(written.key) == (number > 0), "WriteFlag reads back");

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs the Linux and the Windows command line (under Wine) on the same sources with the same
-# options, and fails unless both write the same pages, sitemaps and --titles lines, byte for byte,
-# and end with the same statuses; the report and the messages must differ only in the folder's
-# spelling and the time taken. Also runs every BMP character and every code page 936 sequence
-# through both programs against Microsoft's table (tests/platform/data/cp936).
+# options, and fails unless both write the same pages, under the same names, sitemaps and --titles
+# lines, byte for byte, and end with the same statuses; the report and the messages must differ only
+# in the folder's spelling and the time taken. Also runs every BMP character (as references for what
+# GBK lacks, and as Windows' best fit) and every code page 936 sequence through both programs
+# against Microsoft's table (tests/platform/data/cp936).
 #
 # Usage: scripts/windows/compare-builds.sh [LINUX_CLI [WINDOWS_CLI]]
 #   defaults: build/dev/bin/tessivane-cli (built from the dev preset when missing) and
@@ -12,6 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
+WINE_RUN=$root/scripts/windows/wine-run.sh
 linux_cli=${1:-build/dev/bin/tessivane-cli}
 windows_cli=${2:-build/windows/bin/tessivane-cli.exe}
 if [ ! -x "$linux_cli" ]; then
@@ -33,6 +35,8 @@ windows_path() {
 }
 
 gbk() { iconv -f UTF-8 -t GBK; }
+# The first line of a GBK file, as UTF-8 without its line end.
+gbk_text() { head -n1 "$1" | iconv -f GBK -t UTF-8 | tr -d '\r'; }
 utf16() { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE; }
 
 make_corpus() {
@@ -54,7 +58,11 @@ make_corpus() {
   printf '\xef\xbb\xbf带BOM的标题\r\n正文 © ¥ À ā a\xcc\x84 😀 ﾠ\r\n' >"$c/utf8/甲.txt"
   printf '无BOM标题\n第二行\n乙\xe4\x41 \xc0\xaf 截断\xe4\xb8' >"$c/utf8/乙.txt"
   printf '<html><head><title>网页 标题_站名</title></head><body>正文 ü\xcc\x81 ✓</body></html>' >"$c/utf8/丙.htm"
+  # Names with characters GBK lacks, and with characters a URL reads otherwise.
+  printf '版权 © • ™\r\n正文 😀 한국어 ¥ e\xcc\x81 \xef\xb8\x8f\r\n' >"$c/utf8/版权©™.txt"
+  printf '第一行\r\n百分之百\r\n' >"$c/utf8/C# 100%.txt"
   printf '<TITLE>大写标题-站名</TITLE>\r\n<body>UTF-16 的正文 😀 ǖ</body>\r\n' | utf16 >"$c/utf16/丁.txt"
+  printf '<title>한글 제목</title><body>正文 ©</body>' | utf16 >"$c/utf16/한글😀.txt"
   printf '\r\n\r\n空行之后的标题\r\n正文\r\n' | utf16 >"$c/utf16/戊.txt"
   { printf '\xff\xfe'; printf 'a\x00\x00\xd8b\x00\x3d\xd8\x00\xde'; } >"$c/utf16/己.txt"
   cp examples/articles/pages/* "$c/pages/"
@@ -83,7 +91,8 @@ same_pages=0
 statuses=""
 
 # run NAME [--titles] OPTIONS... -- FILES...: one run of each program into its own copy of the
-# output; the pages, the sitemap and stdout are compared byte for byte, the status exactly.
+# output; the pages, the sitemap and stdout are compared byte for byte, the status exactly. @out
+# stands for that output folder, @rooted:PATH for a path given to both programs as it is.
 compare_run() {
   local name=$1
   shift
@@ -94,6 +103,10 @@ compare_run() {
       after=true
       largs+=(--)
       wargs+=(--)
+    elif [[ $arg == @rooted:* ]]; then
+      # A path rooted at "/": a file of this machine here, of Wine's current drive there.
+      largs+=("${arg#@rooted:}")
+      wargs+=("${arg#@rooted:}")
     elif [ "$arg" = "@out" ]; then
       largs+=("$lout/site")
       wargs+=("$(windows_path "$wout/site")")
@@ -108,7 +121,7 @@ compare_run() {
   mkdir -p "$lout" "$wout"
   local lstatus=0 wstatus=0
   "$linux_cli" -q "${largs[@]}" >"$lout/stdout" 2>"$lout/stderr" || lstatus=$?
-  "$root/scripts/windows/wine-run.sh" "$windows_cli" -q "${wargs[@]}" >"$wout/stdout" 2>"$wout/stderr" || wstatus=$?
+  "$WINE_RUN" "$windows_cli" -q "${wargs[@]}" >"$wout/stdout" 2>"$wout/stderr" || wstatus=$?
   runs=$((runs + 1))
   statuses="$statuses $name=$lstatus"
   local failed=false
@@ -150,36 +163,52 @@ normalise() {
       -e 's#耗时 [0-9.]* [^ ]* #耗时 TIME #' "$file" | sed -e '/OUT\|CORPUS/s#\\#/#g'
 }
 
-# Every character of the table through the UTF-16 and the UTF-8 reader, as pages of template 4.
+# Every character of the table through the UTF-16 and the UTF-8 reader, as pages of template 4,
+# with references (a character its bytes where the table takes it there and back as itself, else
+# its reference, a lone surrogate U+FFFD's) and without (the table's bytes, "3f" without a row).
 check_bmp_pages() {
-  # The bytes of each unit per the table ("3f" without a row), a line feed after each; the UTF-8
-  # reader has no surrogates.
-  local which
+  # A line feed after each character; the UTF-8 reader has no surrogates.
+  local which references
   for which in 16 8; do
-    perl -e '
-      my $which = shift; my %row;
-      open(my $t, "<", shift) or die;
-      while (<$t>) { next if /^#/; chomp; my ($u, $b) = split /\t/; $row{hex $u} = $b }
-      for my $c (1 .. 65535) {
-        next if $which == 8 && $c >= 0xD800 && $c <= 0xDFFF;
-        print exists $row{$c} ? $row{$c} : "3f", "0a";
-      }' \
-        "$which" "$table/wctable.tsv" >"$work/bmp$which-expected.hex"
-  done
-  local side page encoding
-  for which in 16:2 8:1; do
-    IFS=: read -r page encoding <<<"$which"
-    compare_run "bmp$page" --config-dir "$corpus/config" --template 4 --set 截取中间内容=假 --set 标题来源=0 \
-      --set 生成文章系统首页：=假 --set 生成文件的扩展名：=假 --set 文件编码="$encoding" --output @out \
-      -- "$corpus/bmp$page/all.txt"
-    for side in linux windows; do
-      if [ "$(od -An -v -tx1 "$work/$side/bmp$page/site/all.txt" | tr -d ' \n')" != "$(cat "$work/bmp$page-expected.hex")" ]; then
-        echo "compare-builds: $side: the UTF-$page page of every BMP character differs from the table" >&2
-        status=1
-      fi
+    for references in 真 假; do
+      perl -e '
+        my ($which, $references) = (shift, shift eq "真"); my (%row, %back);
+        open(my $t, "<", shift) or die;
+        while (<$t>) { next if /^#/; chomp; my ($u, $b) = split /\t/; $row{hex $u} = $b }
+        open(my $m, "<", shift) or die;
+        while (<$m>) { next if /^#/; chomp; my ($b, $u) = split /\t/; $back{$b} = hex $u }
+        for my $c (1 .. 65535) {
+          my $surrogate = $c >= 0xD800 && $c <= 0xDFFF;
+          next if $which == 8 && $surrogate;
+          if (!$references) {
+            print exists $row{$c} ? $row{$c} : "3f";
+          } elsif (exists $row{$c} && exists $back{$row{$c}} && $back{$row{$c}} == $c) {
+            print $row{$c};
+          } else {
+            print unpack("H*", sprintf("&#%d;", $surrogate ? 0xFFFD : $c));
+          }
+          print "0a";
+        }' \
+          "$which" "$references" "$table/wctable.tsv" "$table/mbtable.tsv" >"$work/bmp$which-$references-expected.hex"
     done
   done
-  echo "compare-builds: every BMP character through the UTF-16 reader (65,535) and the UTF-8 reader (63,487), checked on both builds" >&2
+  local side page encoding name
+  for which in 16:2 8:1; do
+    IFS=: read -r page encoding <<<"$which"
+    for references in 真 假; do
+      name=bmp$page-$([ "$references" = 真 ] && echo references || echo bestfit)
+      compare_run "$name" --config-dir "$corpus/config" --template 4 --set 截取中间内容=假 --set 标题来源=0 \
+        --set 生成文章系统首页：=假 --set 生成文件的扩展名：=假 --set 文件编码="$encoding" \
+        --set 非GBK字符转为实体="$references" --output @out -- "$corpus/bmp$page/all.txt"
+      for side in linux windows; do
+        if [ "$(od -An -v -tx1 "$work/$side/$name/site/all.txt" | tr -d ' \n')" != "$(cat "$work/bmp$page-$references-expected.hex")" ]; then
+          echo "compare-builds: $side: the UTF-$page page of every BMP character ($name) differs from the table" >&2
+          status=1
+        fi
+      done
+    done
+  done
+  echo "compare-builds: every BMP character through the UTF-16 reader (65,535) and the UTF-8 reader (63,487), with references and without, checked on both builds" >&2
 }
 
 # Every two-byte GBK sequence of the table, 190 to a title, through --titles (GBK to UTF-8).
@@ -214,6 +243,13 @@ check_gbk_titles() {
 make_corpus
 make_table_sources
 config=(--config-dir "$corpus/config")
+# A source linked to a file of its output folder.
+make_linked_source() {
+  mkdir -p "$corpus/linked/src" "$corpus/linked/site"
+  printf '链接进网站的文章\r\n正文\r\n' | gbk >"$corpus/linked/site/文章.txt"
+  ln -sfn ../site/文章.txt "$corpus/linked/src/文章.txt"
+}
+
 gbk_files=()
 for f in "$corpus"/gbk/*; do gbk_files+=("$f"); done
 
@@ -230,6 +266,9 @@ compare_run utf8 "${config[@]}" --template 3 --seed 3 --set 文件编码=1 --set
   --set 目录过滤=* --set 替换标题=真 --sitemap http://example.com --folder "$corpus/utf8" --output @out
 compare_run utf8-titles "${config[@]}" --titles --set 文件编码=1 --set 标题来源=2 --set 目录过滤=* \
   --folder "$corpus/utf8"
+compare_run utf8-bestfit "${config[@]}" --template 3 --seed 3 --set 文件编码=1 --set 标题来源=0 \
+  --set 截取中间内容=假 --set 目录过滤=* --set 非GBK字符转为实体=假 --set 生成文件的扩展名：=真 \
+  --set 生成文章系统首页：=真 --sitemap http://example.com --folder "$corpus/utf8" --output @out
 compare_run utf16 "${config[@]}" --template 3 --seed 5 --set 文件编码=2 --set 标题来源=1 --set 截取中间内容=假 \
   --set 替换标题=真 --set 使用正则=真 --set '匹配式=(.+)[_-].*' --set '替换式=[$1]' \
   --folder "$corpus/utf16" --output @out
@@ -241,8 +280,54 @@ compare_run missing-source "${config[@]}" --seed 1 --output @out -- "$corpus/gbk
 compare_run bad-seed "${config[@]}" --seed -1 -- "$corpus/gbk/文章1.txt"
 compare_run bad-pattern "${config[@]}" --set 替换标题=真 --set 使用正则=真 --set '匹配式=(' -- "$corpus/gbk/文章1.txt"
 compare_run output-holds-sources "${config[@]}" --output "$corpus/gbk" -- "$corpus/gbk/文章1.txt"
+# A source that is a symbolic link to a file of the output folder: Linux sees the link, Wine shows it
+# as a plain file; both builds must refuse the folder by the file's identity, and the file stays.
+make_linked_source
+compare_run output-holds-a-linked-source "${config[@]}" --output "$corpus/linked/site" -- "$corpus/linked/src/文章.txt"
+if [ "$(gbk_text "$corpus/linked/site/文章.txt")" != "链接进网站的文章" ]; then
+  echo "compare-builds: the file a source links to was replaced" >&2
+  status=1
+fi
+# Rooted paths are sources on both systems, never options ("/titles" is no --titles).
+compare_run rooted-paths "${config[@]}" --seed 2 --output @out "@rooted:$corpus/gbk/文章1.txt" \
+  "@rooted:$corpus/gbk/文章2.txt"
+# The folder forms Windows reads, against the Linux build's site of the same folder: a share as Wine
+# gives one (\\tessivane-compare\share leads to $work/share through the prefix's dosdevices/unc), the
+# same in the "\\?\UNC\" form, and "\\?\" and "\\.\" paths of drive Z:. Each run must write the same
+# site through the form given and name its output folder in that form.
+check_path_forms() {
+  local share=$work/share unc=${WINEPREFIX:?run inside scripts/windows/wine-env.sh run}/dosdevices/unc/tessivane-compare
+  mkdir -p "$share/src" "$unc"
+  cp "$corpus"/gbk/* "$share/src/"
+  cp -r "$corpus/config" "$share/config"
+  ln -sfn "$share" "$unc/share"
+  local options=(-q --template 3 --seed 11 --set 分页=4 --set 截取中间内容=假)
+  "$linux_cli" "${options[@]}" --config-dir "$share/config" --folder "$share/src" --output "$share/linux" \
+    >"$work/forms-linux.out" 2>&1 || { echo "compare-builds: forms: the Linux run failed" >&2; status=1; }
+  local form root name
+  for form in 'unc:\\tessivane-compare\share' 'long-unc:\\?\UNC\tessivane-compare\share' \
+    "long:\\\\?\\$(windows_path "$share")" "device:\\\\.\\$(windows_path "$share")"; do
+    name=${form%%:*}
+    root=${form#*:}
+    if ! "$WINE_RUN" "$windows_cli" "${options[@]}" --config-dir "$root\config" \
+      --folder "$root\src" --output "$root\\$name" >"$work/forms-$name.out" 2>&1; then
+      echo "compare-builds: forms: the Windows run through $root failed (build/windows/compare/forms-$name.out)" >&2
+      status=1
+    elif ! diff -r "$share/linux" "$share/$name" >"$work/forms-$name.diff" 2>&1; then
+      echo "compare-builds: forms: the site written through $root differs (build/windows/compare/forms-$name.diff)" >&2
+      status=1
+    elif ! grep -qF "已保存在这个目录：$root\\$name\\" "$work/forms-$name.out"; then
+      echo "compare-builds: forms: the report does not name $root\\$name" >&2
+      status=1
+    fi
+  done
+  rm -rf "$unc"
+  echo 'compare-builds: a folder through a share, a \\?\UNC\ path, a \\?\ path and a \\.\ path, each written as Linux writes it' >&2
+}
+
 check_bmp_pages
 check_gbk_titles
+check_path_forms
 
 echo "compare-builds: $runs runs compared, $same_pages files of their sites alike byte for byte; statuses:$statuses" >&2
 if [ $status -ne 0 ]; then

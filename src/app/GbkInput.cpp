@@ -20,11 +20,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        const TextForm form = [](const QString& text) { return GbkForm(text); };
         if (event->type() == QEvent::KeyPress) {
-            return Resend(watched, event, InForm(*static_cast<QKeyEvent*>(event), GbkForm));
+            return Resend(watched, event, InForm(*static_cast<QKeyEvent*>(event), form));
         }
         if (event->type() == QEvent::InputMethod) {
-            return Resend(watched, event, InForm(*static_cast<QInputMethodEvent*>(event), GbkForm));
+            return Resend(watched, event, InForm(*static_cast<QInputMethodEvent*>(event), form));
         }
         return false;
     }
@@ -60,15 +61,15 @@ public:
 
 }  // namespace
 
-QString TemplateForm(const QString& text) {
+QString TemplateForm(const QString& text, platform::NonGbk nonGbk) {
     QString plain = text;
     plain.replace(QChar::Nbsp, u' ');
     plain.replace(QChar::LineSeparator, u'\n');
     plain.replace(QChar::ParagraphSeparator, u'\n');
-    return GbkForm(plain);
+    return GbkForm(plain, nonGbk);
 }
 
-std::unique_ptr<QKeyEvent> InForm(const QKeyEvent& event, TextForm form) {
+std::unique_ptr<QKeyEvent> InForm(const QKeyEvent& event, const TextForm& form) {
     const QString text = form(event.text());
     if (text == event.text()) {
         return nullptr;
@@ -80,7 +81,7 @@ std::unique_ptr<QKeyEvent> InForm(const QKeyEvent& event, TextForm form) {
     return converted;
 }
 
-std::unique_ptr<QInputMethodEvent> InForm(const QInputMethodEvent& event, TextForm form) {
+std::unique_ptr<QInputMethodEvent> InForm(const QInputMethodEvent& event, const TextForm& form) {
     const QString text = form(event.commitString());
     if (text == event.commitString()) {
         return nullptr;

@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
+
+#include "platform/CodePage.h"
 
 class QInputMethodEvent;
 class QKeyEvent;
@@ -11,15 +14,16 @@ class QLineEdit;
 
 namespace tessivane::app {
 
-using TextForm = QString (*)(const QString&);
+using TextForm = std::function<QString(const QString&)>;
 
 /// A template box's text as saving gives it back: no-break spaces turn into blanks and line or
-/// paragraph separators into line breaks, as the box's plain text has them, then the GBK form.
-QString TemplateForm(const QString& text);
+/// paragraph separators into line breaks, as the box's plain text has them, then the GBK form,
+/// in which a character GBK lacks is "?" or its reference as `nonGbk` says.
+QString TemplateForm(const QString& text, platform::NonGbk nonGbk);
 
 /// The event with its text in the form; null when the form leaves the text as it is.
-std::unique_ptr<QKeyEvent> InForm(const QKeyEvent& event, TextForm form);
-std::unique_ptr<QInputMethodEvent> InForm(const QInputMethodEvent& event, TextForm form);
+std::unique_ptr<QKeyEvent> InForm(const QKeyEvent& event, const TextForm& form);
+std::unique_ptr<QInputMethodEvent> InForm(const QInputMethodEvent& event, const TextForm& form);
 
 /// Typed and input-method text reaches the box in its GBK form; whatever else changes its text
 /// (a paste, a drop, an assistive tool) is brought into that form as it lands.

@@ -16,8 +16,8 @@ std::string ToGbk(const QString& text) {
     return platform::Utf16ToGbk(Utf16(text));
 }
 
-QString GbkForm(const QString& text) {
-    return QString::fromStdU16String(platform::GbkForm(Utf16(text)));
+QString GbkForm(const QString& text, platform::NonGbk nonGbk) {
+    return QString::fromStdU16String(platform::GbkForm(Utf16(text), nonGbk));
 }
 
 std::filesystem::path ToPath(const QString& path) {

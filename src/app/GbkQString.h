@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/CodePage.h"
+
 namespace tessivane::app {
 
 QString FromGbk(std::string_view gbk);
@@ -18,7 +20,7 @@ inline std::u16string_view Utf16(QStringView text) {
 }
 
 /// The text as its GBK form gives it back: what saving it and loading it again would show.
-QString GbkForm(const QString& text);
+QString GbkForm(const QString& text, platform::NonGbk nonGbk = platform::NonGbk::BestFit);
 
 /// A path the file dialogs gave, in the file system's own encoding.
 std::filesystem::path ToPath(const QString& path);

@@ -20,7 +20,9 @@ OptionControls::OptionControls(const QWidget& window)
     : importFiles(Child<QPushButton>(window, window::CommandButton(window::Command::ImportFiles))),
       importFolder(Child<QPushButton>(window, window::CommandButton(window::Command::ImportFolder))) {
     for (const settings::OptionRow& row : settings::kOptionRows) {
-        controls_[static_cast<std::size_t>(row.id)] = Child(window, window::OptionControl(row.id));
+        if (row.HasControl()) {
+            controls_[static_cast<std::size_t>(row.id)] = Child(window, window::OptionControl(row.id));
+        }
     }
     templates_ = static_cast<TemplateTabs*>(Control(OptionId::templateIndex));
 }

@@ -80,6 +80,10 @@ void QtView::ShowTemplate(int index, bool shown) {
     c_.Templates()->box(index)->setVisible(shown);
 }
 
+void QtView::SetTemplateInput(platform::NonGbk nonGbk) {
+    c_.Templates()->SetInput(nonGbk);
+}
+
 void QtView::FocusTemplate(int index) {
     c_.Templates()->box(index)->setFocus(Qt::OtherFocusReason);
 }

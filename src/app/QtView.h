@@ -30,6 +30,7 @@ public:
     bool TemplateEdited(int index) override;
     void InsertIntoTemplate(int index, std::string_view utf8) override;
     void ShowTemplate(int index, bool shown) override;
+    void SetTemplateInput(platform::NonGbk nonGbk) override;
     void FocusTemplate(int index) override;
 
     void SetImportCaption(window::ImportButton button, std::string_view utf8) override;

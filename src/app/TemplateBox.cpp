@@ -36,7 +36,7 @@ void TemplateBox::KeepForm(int position, int added) {
     range.setPosition(std::min(position + added, document()->characterCount() - 1), QTextCursor::KeepAnchor);
     QString text = range.selectedText();
     text.replace(QChar::ParagraphSeparator, u'\n');
-    const QString form = TemplateForm(text);
+    const QString form = Form(text);
     if (form == text) {
         return;
     }
@@ -44,6 +44,10 @@ void TemplateBox::KeepForm(int position, int added) {
     document()->setUndoRedoEnabled(false);
     range.insertText(form);
     document()->setUndoRedoEnabled(true);
+}
+
+QString TemplateBox::Form(const QString& text) const {
+    return TemplateForm(text, nonGbk_);
 }
 
 void TemplateBox::keyPressEvent(QKeyEvent* event) {
@@ -54,7 +58,8 @@ void TemplateBox::keyPressEvent(QKeyEvent* event) {
         setTabChangesFocus(false);
         return;
     }
-    if (const std::unique_ptr<QKeyEvent> converted = InForm(*event, TemplateForm)) {
+    const TextForm form = [this](const QString& text) { return Form(text); };
+    if (const std::unique_ptr<QKeyEvent> converted = InForm(*event, form)) {
         QPlainTextEdit::keyPressEvent(converted.get());
         event->setAccepted(converted->isAccepted());
         return;
@@ -63,7 +68,8 @@ void TemplateBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void TemplateBox::inputMethodEvent(QInputMethodEvent* event) {
-    if (const std::unique_ptr<QInputMethodEvent> converted = InForm(*event, TemplateForm)) {
+    const TextForm form = [this](const QString& text) { return Form(text); };
+    if (const std::unique_ptr<QInputMethodEvent> converted = InForm(*event, form)) {
         QPlainTextEdit::inputMethodEvent(converted.get());
         event->setAccepted(converted->isAccepted());
         return;
@@ -78,7 +84,7 @@ void TemplateBox::insertFromMimeData(const QMimeData* source) {
         return;
     }
     QMimeData plain;
-    plain.setText(TemplateForm(source->text()));
+    plain.setText(Form(source->text()));
     QPlainTextEdit::insertFromMimeData(&plain);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QPlainTextEdit>
 
+#include "platform/CodePage.h"
+
 namespace tessivane::app {
 
 class TemplateBox final : public QPlainTextEdit {
@@ -13,6 +15,8 @@ public:
     /// Shows a template as its file holds it: a byte that forms no GBK character stays what it
     /// shows (U+FFFD) rather than turning into what saving would write for it.
     void SetLoadedText(const QString& text);
+    /// What a character GBK lacks becomes as it comes in: "?" (as saving writes it) or its reference.
+    void SetInput(platform::NonGbk nonGbk) { nonGbk_ = nonGbk; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -21,7 +25,9 @@ protected:
 
 private:
     void KeepForm(int position, int added);
+    QString Form(const QString& text) const;
 
+    platform::NonGbk nonGbk_ = platform::NonGbk::Reference;  // the option's initial value
     bool loading_ = false;
     bool converting_ = false;
 };

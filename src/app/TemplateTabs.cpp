@@ -79,12 +79,21 @@ QPlainTextEdit* TemplateTabs::box(int index) const {
     return boxes_.at(static_cast<std::size_t>(index));
 }
 
+// What the box took in is in its form already; a U+FFFD it was loaded with goes as the Win32 box,
+// which converts its whole text at every change, has it.
 std::string TemplateTabs::TemplateText(int index) const {
-    return ToGbk(box(index)->toPlainText().replace(u'\n', u"\r\n"_s));
+    return platform::Utf16ToGbk(Utf16(box(index)->toPlainText().replace(u'\n', u"\r\n"_s)), nonGbk_);
 }
 
 bool TemplateTabs::Edited(int index) const {
     return box(index)->toPlainText() != loadedShown_.at(static_cast<std::size_t>(index));
+}
+
+void TemplateTabs::SetInput(platform::NonGbk nonGbk) {
+    nonGbk_ = nonGbk;
+    for (QPlainTextEdit* box : boxes_) {
+        static_cast<TemplateBox*>(box)->SetInput(nonGbk);
+    }
 }
 
 void TemplateTabs::SetTemplateText(int index, std::string_view gbk) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/CodePage.h"
 #include "settings/OptionTable.h"
 
 class QPlainTextEdit;
@@ -31,11 +32,14 @@ public:
     void SetTemplateText(int index, std::string_view gbk);
     /// Whether the box shows something else than it was last loaded with.
     bool Edited(int index) const;
+    /// What a character GBK lacks becomes in every box as it comes in.
+    void SetInput(platform::NonGbk nonGbk);
 
 private:
     QTabBar* bar_;
     std::array<QPlainTextEdit*, kCount> boxes_{};
     std::array<QString, kCount> loadedShown_{};  // the text each box showed when it was last loaded
+    platform::NonGbk nonGbk_ = platform::NonGbk::Reference;
 };
 
 }  // namespace tessivane::app

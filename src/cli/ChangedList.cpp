@@ -7,6 +7,7 @@
 #include "cli/Sitemap.h"
 #include "engine/SiteState.h"
 #include "platform/CodePage.h"
+#include "platform/PageLinks.h"
 
 namespace tessivane::cli {
 namespace fs = std::filesystem;
@@ -32,17 +33,17 @@ std::optional<std::string> SitePageAt(const fs::path& path, const engine::RunRes
         !platform::SameFile(files.Classify(parent.empty() ? fs::path(".") : parent), result.folder->Info())) {
         return std::nullopt;
     }
-    const std::string key = platform::EntryNameKey(platform::PathToGbk(path.filename()));
+    const std::string key = platform::EntryNameKey(platform::NameToLink(path.filename()));
     if (key == platform::EntryNameKey(engine::kSiteStateName)) {
         return std::string(engine::kSiteStateName);
     }
     for (const engine::SitePage& page : result.pages) {
         if (platform::EntryNameKey(page.name) == key) {
-            return platform::GbkToUtf8(page.name);
+            return platform::LinkToUtf8(page.name);
         }
     }
     for (const std::string& name : sitemapFiles) {
-        if (platform::EntryNameKey(platform::Utf8ToGbk(name)) == key) {
+        if (platform::EntryNameKey(platform::NameToLink(platform::Utf8ToPath(name))) == key) {
             return name;
         }
     }
@@ -67,14 +68,14 @@ std::vector<std::string> ChangedLines(const engine::RunResult& result,
     std::vector<std::string> lines;
     for (const engine::SitePage& page : result.pages) {
         if (page.changed) {
-            lines.push_back(Line(platform::GbkToUtf8(page.name), base));
+            lines.push_back(Line(platform::LinkToUtf8(page.name), base));
         }
     }
     for (const std::string& name : sitemapFiles) {
         lines.push_back(Line(name, base));
     }
     for (const std::string& name : result.site.removed) {
-        lines.push_back("-" + Line(platform::GbkToUtf8(name), base));
+        lines.push_back("-" + Line(platform::LinkToUtf8(name), base));
     }
     return lines;
 }

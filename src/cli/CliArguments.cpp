@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "cli/HttpUrl.h"
 #include "cli/Sitemap.h"
 #include "platform/CodePage.h"
 #include "tessivane/Version.h"
@@ -72,12 +73,13 @@ bool ParseSitemap(const std::optional<std::string>& text, CliArguments& args, st
     if (!text) {
         return true;
     }
-    args.sitemap = SitemapBase(*text);
-    if (!args.sitemap) {
+    if (const std::optional<std::string> problem = HttpUrlProblem(*text)) {
         err << "tessivane-cli: --sitemap takes an absolute http or https URL without query or fragment, got '"
-            << OneLine(*text) << "'\n";
+            << OneLine(*text) << "': " << *problem << "\n";
+        return false;
     }
-    return args.sitemap.has_value();
+    args.sitemap = SitemapBase(*text);
+    return true;
 }
 
 bool SplitSets(const std::vector<std::string>& sets, CliArguments& args, std::ostream& err) {
@@ -131,6 +133,9 @@ ParsedArguments ParseArguments(const std::vector<std::string>& argv, std::ostrea
     CliArguments args;
     RawOptions raw;
     AddOptions(app, args, raw);
+    // CLI11 reads "/titles" as --titles on Windows: options are "-x" and "--xx" only, so that a rooted
+    // path is a source there as it is here.
+    app.allow_windows_style_options(false);
     std::vector<std::string> reversed(argv.rbegin(), argv.rend() - (argv.empty() ? 0 : 1));
     try {
         app.parse(reversed);

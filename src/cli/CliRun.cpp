@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <new>
 
 #include "cli/ChangedList.h"
 #include "cli/CliArguments.h"
@@ -35,6 +36,19 @@ std::optional<fs::path> Absolute(const std::string& utf8, std::ostream& err) {
     return absolute;
 }
 
+// A name that the system would make a device, another name or a file's alternate stream of is
+// refused as given: made absolute, "x\CON" would already be the device itself.
+bool MayMakeFolder(const std::string& utf8, std::ostream& err) {
+    const fs::path path = platform::Utf8ToPath(utf8);
+    fs::path name;
+    const std::error_code refusal = platform::PathNameRefusal(path, name);
+    if (refusal) {
+        err << "tessivane-cli: --output " << PathLine(path) << ": " << PathLine(name) << ": "
+            << refusal.message() << "\n";
+    }
+    return !refusal;
+}
+
 bool IsFolder(const fs::path& folder, const CliWorld& world) {
     const platform::PathInfo info = world.files.Classify(folder);
     if (info.kind == platform::PathKind::Folder) {
@@ -56,7 +70,16 @@ std::optional<engine::ArticleList> BuildList(const CliArguments& args,
         if (!folder || !IsFolder(*folder, world)) {
             return std::nullopt;
         }
-        return engine::ListFolderFiles(*folder, options.folderFilter, {}, world.files);
+        // A list cut short would make a site without the pages it missed, its index included.
+        std::error_code cause;
+        engine::ArticleList list =
+            engine::ListFolderFiles(*folder, options.folderFilter, {}, world.files, &cause);
+        if (cause) {
+            world.err << "tessivane-cli: cannot list --folder " << PathLine(*folder) << ": "
+                      << cause.message() << "\n";
+            return std::nullopt;
+        }
+        return list;
     }
     engine::ArticleList list;
     for (const std::string& file : args.files) {
@@ -100,6 +123,9 @@ int Generate(const engine::ArticleList& list, const CliArguments& args, engine::
              const CliWorld& world, std::string& lastLine) {
     std::ostream& err = world.err;
     if (args.output) {
+        if (!MayMakeFolder(*args.output, err)) {
+            return kExitUsage;
+        }
         context.outputFolder = Absolute(*args.output, err);
         if (!context.outputFolder) {
             return kExitUsage;
@@ -175,7 +201,8 @@ int Run(const std::vector<std::string>& argv, const CliWorld& world, std::string
     return Generate(*list, args, context, world, lastLine);
 }
 
-// Output lost is a failure like a page lost, but for a reader that is gone (`tessivane-cli ... | head`).
+// Output lost is a failure like a page lost, but for a reader that is gone (`tessivane-cli ... | head`)
+// while its signal has its default disposition.
 int CheckOutput(int status, const CliWorld& world) {
     world.out.flush();
     if (world.out) {
@@ -183,7 +210,7 @@ int CheckOutput(int status, const CliWorld& world) {
     }
     const std::error_code cause =
         world.outputError ? world.outputError() : std::make_error_code(std::errc::io_error);
-    if (cause == std::errc::broken_pipe) {
+    if (cause == std::errc::broken_pipe && world.closedPipeEndsQuietly) {
         return kExitSignalBase + kBrokenPipeSignal;
     }
     world.err << "tessivane-cli: cannot write to standard output: " << cause.message() << "\n";
@@ -198,6 +225,11 @@ int RunCli(const std::vector<std::string>& argv, const CliWorld& world) {
         const int status = CheckOutput(Run(argv, world, lastLine), world);
         world.err << lastLine;
         return status;
+    } catch (const std::bad_alloc&) {
+        // Pages may have been written: no "nothing written" status.
+        world.err << "tessivane-cli: the run ended early: "
+                  << std::make_error_code(std::errc::not_enough_memory).message() << "\n";
+        return kExitWriteFailed;
     } catch (const std::exception& error) {
         world.err << "tessivane-cli: " << OneLine(error.what()) << "\n";
     } catch (...) {

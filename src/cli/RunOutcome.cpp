@@ -4,6 +4,7 @@
 #include "cli/CliArguments.h"
 #include "engine/RunReport.h"
 #include "platform/CodePage.h"
+#include "platform/PageLinks.h"
 
 namespace tessivane::cli {
 namespace {
@@ -20,7 +21,7 @@ void NameFailedPages(const engine::RunResult& result, std::ostream& err) {
     for (const std::vector<engine::PageFailure>* failures :
          {&result.articlePageFailures, &result.indexPageFailures}) {
         for (const engine::PageFailure& failure : *failures) {
-            err << "tessivane-cli: cannot write the page " << OneLine(platform::GbkToUtf8(failure.name))
+            err << "tessivane-cli: cannot write the page " << OneLine(platform::LinkToUtf8(failure.name))
                 << ": " << failure.cause.message() << "\n";
         }
     }
@@ -89,7 +90,7 @@ bool NameSiteRecord(const engine::SiteRecordOutcome& site, bool pruneAsked,
         // A page kept because it is not the run's to remove is no failure; one it could not remove is.
         const bool failed = kept.cause.category() != engine::KeptReasonCategory();
         err << "tessivane-cli: --prune " << (failed ? "cannot remove " : "keeps ")
-            << OneLine(platform::GbkToUtf8(kept.name)) << ": " << kept.cause.message() << "\n";
+            << OneLine(platform::LinkToUtf8(kept.name)) << ": " << kept.cause.message() << "\n";
         ok = ok && !failed;
     }
     if (site.saveError) {
@@ -111,7 +112,7 @@ void NameTroubles(const std::vector<engine::SourceFailure>& unreadableSources,
     for (const engine::Collision& collision : collisions) {
         err << "tessivane-cli: warning: " << PathLine(list[collision.later]) << " and "
             << PathLine(list[collision.earlier]) << " both make the page "
-            << OneLine(platform::GbkToUtf8(collision.pageName)) << "; the later one is kept\n";
+            << OneLine(platform::LinkToUtf8(collision.pageName)) << "; the later one is kept\n";
     }
     for (const std::size_t article : rewriteLimitHits) {
         err << "tessivane-cli: warning: the title pattern gave up at its search limit on "

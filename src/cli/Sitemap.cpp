@@ -5,23 +5,13 @@
 #include <chrono>
 #include <cstdio>
 
+#include "cli/HttpUrl.h"
+
 namespace tessivane::cli {
 namespace {
 
 constexpr std::string_view kXmlDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
 constexpr std::string_view kNamespace = "http://www.sitemaps.org/schemas/sitemap/0.9";
-
-bool StartsWithFolded(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) {
-        return false;
-    }
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
 
 std::string UrlEntry(const SitemapUrl& url) {
     std::string entry = "<url><loc>" + XmlEscape(url.location) + "</loc>";
@@ -63,21 +53,8 @@ std::vector<std::string> UrlSets(const std::vector<SitemapUrl>& urls) {
 }  // namespace
 
 std::optional<std::string> SitemapBase(std::string_view url) {
-    std::size_t schemeLength = 0;
-    if (StartsWithFolded(url, "http://")) {
-        schemeLength = 7;
-    } else if (StartsWithFolded(url, "https://")) {
-        schemeLength = 8;
-    } else {
+    if (HttpUrlProblem(url)) {
         return std::nullopt;
-    }
-    if (url.size() == schemeLength || url[schemeLength] == '/') {
-        return std::nullopt;  // no host
-    }
-    for (const char c : url) {
-        if (c <= ' ' || c > '~' || c == '?' || c == '#') {
-            return std::nullopt;
-        }
     }
     std::string base(url);
     if (base.back() != '/') {

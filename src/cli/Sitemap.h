@@ -16,8 +16,7 @@ inline constexpr std::size_t kSitemapMostUrls = 50000;
 inline constexpr std::size_t kSitemapMostBytes = std::size_t{50} << 20;
 
 /// An absolute http or https URL as the locations' start, "/" added when it does not end in one;
-/// none for anything else (another scheme, no host, a query, a fragment, a blank or a character
-/// outside printable ASCII).
+/// none for anything HttpUrlProblem finds fault with.
 std::optional<std::string> SitemapBase(std::string_view url);
 
 /// Unreserved characters (letters, digits, "-", ".", "_", "~") kept, every other byte as %XX.

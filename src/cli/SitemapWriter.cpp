@@ -7,6 +7,7 @@
 #include "cli/Sitemap.h"
 #include "platform/CodePage.h"
 #include "platform/FileUpdate.h"
+#include "platform/PageLinks.h"
 
 namespace tessivane::cli {
 namespace {
@@ -15,9 +16,10 @@ std::vector<SitemapUrl> Urls(const engine::RunResult& result, const std::string&
     std::vector<SitemapUrl> urls;
     urls.reserve(result.pages.size());
     for (const engine::SitePage& page : result.pages) {
-        SitemapUrl url{base + PercentEncode(platform::GbkToUtf8(page.name)), std::nullopt};
+        // The page's name as it is on the disk, which a web server maps the URL's path to.
+        SitemapUrl url{base + PercentEncode(platform::LinkToUtf8(page.name)), std::nullopt};
         // The day the page's bytes last changed: a page left unchanged keeps its file's time.
-        const platform::PathInfo file = result.folder->Classify(platform::GbkToPath(page.name));
+        const platform::PathInfo file = result.folder->Classify(platform::LinkToName(page.name));
         if (file.kind == platform::PathKind::Regular) {
             url.lastModified = W3cDate(file.modified);
         }
@@ -39,7 +41,7 @@ SitemapOutcome WriteSitemap(const engine::RunResult& result, const std::string& 
     }
     SitemapOutcome outcome;
     for (const auto& [name, bytes] : SitemapFiles(Urls(result, base), base)) {
-        if (pages.count(platform::EntryNameKey(platform::Utf8ToGbk(name))) != 0) {
+        if (pages.count(platform::EntryNameKey(platform::NameToLink(platform::Utf8ToPath(name)))) != 0) {
             err << "tessivane-cli: the sitemap would replace the page " << name << "; not written\n";
             outcome.ok = false;
             continue;

@@ -6,6 +6,7 @@
 #include "cli/CliArguments.h"
 #include "cli/RunOutcome.h"
 #include "platform/CodePage.h"
+#include "platform/PageLinks.h"
 
 namespace tessivane::cli {
 
@@ -43,7 +44,7 @@ int PrintTitles(const engine::ArticleList& list, engine::RunContext& context, st
                 std::ostream& err) {
     const engine::TitleListing listing = engine::ListPageTitles(list, context);
     for (const engine::PageTitle& page : listing.pages) {
-        out << EscapeControls(platform::GbkToUtf8(page.pageName)) << '\t'
+        out << EscapeControls(platform::LinkToUtf8(page.pageName)) << '\t'
             << EscapeControls(platform::GbkToUtf8(page.title)) << '\n';
     }
     NameTroubles(listing.unreadableSources, listing.collisions, listing.rewriteLimitHits, list, err);

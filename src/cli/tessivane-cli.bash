@@ -41,6 +41,7 @@ _tessivane_cli_keys='
 匹配式
 替换式
 固定随机链接
+非GBK字符转为实体
 '
 
 _tessivane_cli() {

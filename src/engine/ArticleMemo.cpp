@@ -14,7 +14,7 @@ constexpr std::size_t kMaxChoices = 32;
 ArticleMemo::ArticleMemo(std::size_t articles) : entries_(articles) {}
 
 std::optional<ArticleMemo::KnownTitle> ArticleMemo::FindTitle(std::size_t index, TitleSource source,
-                                                              Encoding encoding) const {
+                                                              const Decoding& decoding) const {
     if (!Keeps(index)) {
         return std::nullopt;
     }
@@ -22,7 +22,8 @@ std::optional<ArticleMemo::KnownTitle> ArticleMemo::FindTitle(std::size_t index,
     // A file-name title does not depend on the encoding; none depends on dropping the first line.
     const bool same =
         entry.source == static_cast<std::int8_t>(source) &&
-        (source == TitleSource::FileName || entry.encoding == static_cast<std::int8_t>(encoding));
+        entry.nonGbk == static_cast<std::int8_t>(decoding.nonGbk) &&
+        (source == TitleSource::FileName || entry.encoding == static_cast<std::int8_t>(decoding.encoding));
     return same ? std::optional(KnownTitle{entry.title, entry.pumps}) : std::nullopt;
 }
 
@@ -32,14 +33,17 @@ void ArticleMemo::KeepTitle(std::size_t index, SourceTitle title) {
     }
     Entry& entry = entries_[index];
     const auto source = static_cast<std::int8_t>(title.source);
-    const auto encoding = static_cast<std::int8_t>(title.encoding);
-    if (entry.source != source || entry.encoding != encoding || entry.title != title.title) {
+    const auto encoding = static_cast<std::int8_t>(title.decoding.encoding);
+    const auto nonGbk = static_cast<std::int8_t>(title.decoding.nonGbk);
+    if (entry.source != source || entry.encoding != encoding || entry.nonGbk != nonGbk ||
+        entry.title != title.title) {
         entry.rewriteChoice = -1;
     }
     entry.title = std::move(title.title);
     entry.pumps = title.pumps;
     entry.source = source;
     entry.encoding = encoding;
+    entry.nonGbk = nonGbk;
 }
 
 void ArticleMemo::Prefetch(const std::vector<std::size_t>& indices) const {
@@ -87,17 +91,17 @@ void ArticleMemo::KeepRewrite(std::size_t index, const RewriteChoice& choice, co
     rewrites_[index] = title;
 }
 
-std::optional<std::string> ArticleMemo::TakeText(std::size_t index, Encoding encoding) {
-    if (!kept_.valid || kept_.index != index || kept_.encoding != encoding) {
+std::optional<std::string> ArticleMemo::TakeText(std::size_t index, const Decoding& decoding) {
+    if (!kept_.valid || kept_.index != index || kept_.decoding != decoding) {
         return std::nullopt;
     }
     kept_.valid = false;
     return std::move(kept_.text);
 }
 
-void ArticleMemo::KeepText(std::size_t index, Encoding encoding, const std::string& text) {
+void ArticleMemo::KeepText(std::size_t index, const Decoding& decoding, const std::string& text) {
     if (Keeps(index)) {
-        kept_ = {index, encoding, true, text};
+        kept_ = {index, decoding, true, text};
     }
 }
 

@@ -10,13 +10,23 @@
 
 #include "engine/OptionsSource.h"
 #include "engine/TitleRewrite.h"
+#include "platform/CodePage.h"
 
 namespace tessivane::engine {
+
+/// How a source's bytes and its name become GBK text: the encoding, and what becomes of a
+/// character GBK lacks.
+struct Decoding {
+    Encoding encoding = Encoding::Gbk;
+    platform::NonGbk nonGbk = platform::NonGbk::BestFit;
+
+    bool operator==(const Decoding&) const = default;
+};
 
 /// A title worked out from its source, and the events its reading handed over.
 struct SourceTitle {
     TitleSource source = TitleSource::None;  // as the reader takes it: never None
-    Encoding encoding = Encoding::Gbk;
+    Decoding decoding;
     std::string title;
     int pumps = 0;
 };
@@ -36,8 +46,9 @@ public:
         int pumps = 0;
     };
 
-    /// A title of the same source (and, but for a file-name title, of the same encoding).
-    std::optional<KnownTitle> FindTitle(std::size_t index, TitleSource source, Encoding encoding) const;
+    /// A title of the same source, decoded alike (a file-name title whatever the encoding).
+    std::optional<KnownTitle> FindTitle(std::size_t index, TitleSource source,
+                                        const Decoding& decoding) const;
     /// A changed title drops the rewrite worked out from the one before.
     void KeepTitle(std::size_t index, SourceTitle title);
 
@@ -57,8 +68,8 @@ public:
     static constexpr std::size_t kLongestKeptText = std::size_t{16} << 20;
 
     /// One decoded text is kept at a time: the next neighbour's, until its own page takes it.
-    std::optional<std::string> TakeText(std::size_t index, Encoding encoding);
-    void KeepText(std::size_t index, Encoding encoding, const std::string& text);
+    std::optional<std::string> TakeText(std::size_t index, const Decoding& decoding);
+    void KeepText(std::size_t index, const Decoding& decoding, const std::string& text);
 
 private:
     // Small, as a run keeps one for every article of its list.
@@ -69,11 +80,12 @@ private:
         std::int16_t rewriteChoice = -1;  // index into choices_ of rewrites_[index]; -1 none
         std::int8_t source = -1;          // the title's TitleSource; -1 no title kept
         std::int8_t encoding = 0;
+        std::int8_t nonGbk = 0;
         bool hasNamePart = false;
     };
     struct KeptText {
         std::size_t index = 0;
-        Encoding encoding = Encoding::Gbk;
+        Decoding decoding;
         bool valid = false;
         std::string text;
     };

@@ -24,7 +24,7 @@ namespace tessivane::engine {
 /// One source file as its page needs it; all texts GBK.
 struct ArticleInfo {
     std::string title;
-    std::string fileName;  // the page's name in the output folder, also its link
+    std::string fileName;  // the page's link, which leads to its name in the output folder (PageLinks.h)
     std::string body;
     std::error_code readError;     // the file was read for this and could not be: the body is empty
     bool rewriteHitLimit = false;  // the title's regular expression gave up at a limit
@@ -34,9 +34,9 @@ struct ArticleInfo {
 /// and the next neighbour's decoded text is worth keeping for the page after, where it is current.
 enum class Need { Body, TitleAndName, TitleAndNameKeepText };
 
-/// The reader's steps, in their order: the body in the chosen encoding, the title from its
-/// source, the output file name, the title rewrite. Each step reads its options when it runs, so
-/// an option changed between two reads reaches the second.
+/// The reader's steps, in their order: the body in the chosen encoding (and with references for
+/// what GBK lacks, when asked), the title from its source, the output file name, the title rewrite. Each step
+/// reads its options when it runs, so an option changed between two reads reaches the second.
 ///
 /// A step whose inputs (the options that shape it) are those of an earlier read of the same
 /// article, as the memo kept it, takes that read's result instead of the file, and hands over as
@@ -60,16 +60,18 @@ private:
     struct TitleAsked {
         TitleSource source;
         bool drop;  // the first line leaves the body
-        Encoding encoding;
+        Decoding decoding;
     };
 
-    std::string Decode(Step& step, Encoding encoding, bool keep);
-    TitleAsked AskTitle(Encoding encoding);
+    Decoding AskDecoding();
+    std::string Decode(Step& step, const Decoding& decoding, bool keep);
+    TitleAsked AskTitle(const Decoding& decoding);
     std::optional<std::string> KnownTitle(const Step& step, const TitleAsked& asked);
     SourceTitle MakeTitle(Step& step, const TitleAsked& asked, const std::string* body, bool keepText);
     SourceTitle TitleFromHead(Step& step, const TitleAsked& asked);
     std::string KeepTitle(const Step& step, SourceTitle made);
     std::string NamePart(const Step& step);
+    std::string NameText(const Step& step, const Decoding& decoding) const;
     RewrittenTitle Rewrite(const Step& step, std::string title);
     void Pump(int times) const;
 
@@ -90,17 +92,21 @@ ArticleInfo ReadArticle(const std::filesystem::path& path, OptionsSource& option
 TitleSource EffectiveTitleSource(TitleSource source);
 
 /// Title source 1: the text of the body's first <title> element (tag case ignored), or the file
-/// stem of the name part when there is none or it is empty.
-std::string TitleElementOrStem(std::string_view body, const std::string& namePart);
+/// stem of the name's text when there is none or it is empty.
+std::string TitleElementOrStem(std::string_view body, const std::string& nameText);
 
-/// The page's file name from the source's name part; reads useExtension, and extension when on.
-std::string OutputFileName(std::string namePart, OptionsSource& options);
+/// The page's link from the link of the source's name; reads useExtension, and extension when on.
+std::string OutputFileName(std::string nameLink, OptionsSource& options);
 
-/// The body for an encoding: UTF-8, UTF-16 LE, anything else GBK.
-std::string DecodeBody(std::string bytes, Encoding encoding);
+/// The body for an encoding: UTF-8, UTF-16 LE, anything else GBK (which takes no references).
+std::string DecodeBody(std::string bytes, const Decoding& decoding);
 
-/// The native file name as a GBK text; a character without a GBK form becomes "?".
-std::string FileNamePart(const std::filesystem::path& path);
+/// The native file name as a link (PageLinks.h): the name's own characters, the page's name kept.
+std::string FileNameLink(const std::filesystem::path& path);
+
+/// The native file name as a GBK text, for titles; a character without a GBK form becomes "?" or
+/// its reference.
+std::string FileNameText(const std::filesystem::path& path, platform::NonGbk nonGbk);
 
 /// The part after the last path separator of a GBK text, cut before its last ".".
 std::string FileStem(std::string_view path);
@@ -109,11 +115,13 @@ std::string FileStem(std::string_view path);
 /// leave the body. The pump runs after each line read.
 std::string FirstLineTitle(std::string& body, bool drop, const text::EventPump& pump);
 
-/// The body without the first occurrence of the title followed by CR LF: a first line that is
-/// exactly the (cut) title.
-std::string WithoutTitleLine(std::string_view body, const std::string& title);
+/// Takes the first occurrence of the title followed by CR LF out of the body: a first line that
+/// is exactly the (cut) title. In place, since a huge body has no room for a second copy.
+void DropTitleLine(std::string& body, const std::string& title);
 
-/// The first n characters, a GBK double-byte character (or a CR LF pair) counting once.
-std::string LeftChars(std::string_view text, long long n);
+/// The first n characters, a GBK double-byte character (or a CR LF pair) counting once; with
+/// references, a numeric reference ("&#169;") counts once too, so that none is cut.
+std::string LeftChars(std::string_view text, long long n,
+                      platform::NonGbk nonGbk = platform::NonGbk::BestFit);
 
 }  // namespace tessivane::engine

@@ -94,12 +94,13 @@ bool MatchesFilter(std::string_view name, std::string_view filter) {
 }
 
 ArticleList ListFolderFiles(const std::filesystem::path& folder, std::string_view filter,
-                            const text::EventPump& pump, platform::FileSystem& files) {
+                            const text::EventPump& pump, platform::FileSystem& files,
+                            std::error_code* cause) {
     if (filter.empty()) {
         return {};
     }
     std::vector<Listed> listed;
-    files.ListFolder(folder, [&](const platform::FolderEntry& entry) {
+    const std::error_code error = files.ListFolder(folder, [&](const platform::FolderEntry& entry) {
         if (entry.kind != platform::PathKind::Folder) {
             std::string name = platform::PathToGbk(entry.path.filename());
             if (MatchesFilter(name, filter)) {
@@ -110,6 +111,9 @@ ArticleList ListFolderFiles(const std::filesystem::path& folder, std::string_vie
             pump();
         }
     });
+    if (cause != nullptr) {
+        *cause = error;
+    }
     std::sort(listed.begin(), listed.end(), LessByName);
     ArticleList list;
     list.reserve(listed.size());

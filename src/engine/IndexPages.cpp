@@ -6,6 +6,7 @@
 #include "engine/Placeholders.h"
 #include "platform/CodePage.h"
 #include "platform/GbkText.h"
+#include "platform/PageLinks.h"
 #include "text/GbkChars.h"
 #include "text/TextOperations.h"
 
@@ -163,7 +164,7 @@ void IndexPages::RewriteBar(int page, const std::string& bar) {
     if (folder_ == nullptr || Failed(name)) {
         return;
     }
-    const std::filesystem::path entry = platform::GbkToPath(name);
+    const std::filesystem::path entry = platform::LinkToName(name);
     platform::FileRead read = folder_->ReadFile(entry, platform::kReadCap);
     const std::string oldFoot = pageBar_ + std::string(kFoot);
     if (!read.Ok() || !read.bytes.ends_with(oldFoot)) {
@@ -205,7 +206,7 @@ bool IndexPages::Failed(std::string_view name) const {
 void IndexPages::OpenPage() {
     pageError_.clear();
     const std::string name = IndexPageName(pageNumber_);
-    const std::filesystem::path entry = platform::GbkToPath(name);
+    const std::filesystem::path entry = platform::LinkToName(name);
     const auto kept = keptNames_.find(entry);
     if (folder_ == nullptr) {
         pageError_ = folderError_;

@@ -25,6 +25,7 @@
 #include "platform/Clock.h"
 #include "platform/CodePage.h"
 #include "platform/FolderChain.h"
+#include "platform/PageLinks.h"
 #include "text/FolderPaths.h"
 #include "text/TextOperations.h"
 
@@ -140,7 +141,7 @@ private:
         std::vector<std::string> keys;
         keys.reserve(articles_.size());
         for (const std::filesystem::path& article : articles_) {
-            keys.push_back(platform::PathToGbk(article.filename()));
+            keys.push_back(platform::NameToLink(article.filename()));
         }
         const std::vector<std::string_view> views(keys.begin(), keys.end());
         keptLinks_.emplace(seed, views);
@@ -246,7 +247,7 @@ private:
         // Index pages are written piece by piece: read back, whole and as they are now.
         for (const IndexPage& page : index_->PagesMade()) {
             const platform::FileRead read =
-                output_.folder->ReadFile(platform::GbkToPath(page.name), platform::kReadCap);
+                output_.folder->ReadFile(platform::LinkToName(page.name), platform::kReadCap);
             if (read.Ok()) {
                 record_->Made(page.name, read.bytes.size(), PageHash(read.bytes));
             }
@@ -329,7 +330,7 @@ private:
 
     // A name that would lead out of the output folder, or onto a file to keep, is never written.
     void WritePage(const std::string& fileName, std::string page) {
-        std::filesystem::path entry = platform::GbkToPath(fileName);
+        std::filesystem::path entry = platform::LinkToName(fileName);
         const auto kept = output_.keptNames.find(entry);
         if (!writer_) {
             FailPage(fileName, result_.folderError);

@@ -62,7 +62,7 @@ struct RunContext {
 /// A page of the site after a run: an index page, or the page of the article at a place (from 0)
 /// of the list; written by the run, or found under its name already and left as it was.
 struct SitePage {
-    std::string name;  // GBK
+    std::string name;  // its link, GBK (PageLinks.h)
     std::optional<std::size_t> article;
     bool changed = true;  // written (new or changed); else unchanged, its file untouched
 
@@ -117,7 +117,7 @@ RunResult RunGeneration(const ArticleList& articles, RunContext& context);
 
 /// An article's page as the run would name and title it.
 struct PageTitle {
-    std::string pageName;  // GBK
+    std::string pageName;  // its link, GBK (PageLinks.h)
     std::string title;     // GBK
 };
 

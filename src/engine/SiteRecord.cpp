@@ -8,6 +8,7 @@
 #include "engine/KeptLinkPicker.h"
 #include "platform/CodePage.h"
 #include "platform/FileUpdate.h"
+#include "platform/PageLinks.h"
 
 namespace tessivane::engine {
 namespace {
@@ -125,7 +126,7 @@ void SiteRecord::Prune(const std::set<std::string>& runNames) {
         if (ofTheRun.count(key) != 0) {
             continue;
         }
-        const std::filesystem::path entry = platform::GbkToPath(page.name);
+        const std::filesystem::path entry = platform::LinkToName(page.name);
         const auto keep = [&](std::error_code why) {
             outcome_.kept.push_back({page.name, why});
             dealtWith_.insert(key);

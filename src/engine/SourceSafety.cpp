@@ -8,8 +8,6 @@ namespace tessivane::engine {
 namespace fs = std::filesystem;
 namespace {
 
-using FileId = std::pair<std::uint64_t, std::uint64_t>;  // device, inode
-
 // Whether a file's folder is the output folder; most lists share one folder, so the last answer
 // is kept.
 class FolderCheck {
@@ -41,7 +39,8 @@ KeptNames NamesHoldingKeptFiles(platform::FileSystem& files, platform::Folder& f
                                 const std::vector<fs::path>& sources, const std::vector<fs::path>& settings) {
     const platform::PathInfo folderInfo = folder.Info();
     KeptNames held;
-    std::map<FileId, PageRefusal> linked;  // files that may have another name in the folder
+    // The files that may have a name in the folder, whatever kind of link gave it to them.
+    std::map<platform::FileIdentity, PageRefusal> onItsDevice;
     FolderCheck check(files, folderInfo);
     const auto look = [&](const fs::path& file, PageRefusal refusal) {
         const platform::PathInfo info = files.Classify(file);
@@ -51,8 +50,8 @@ KeptNames NamesHoldingKeptFiles(platform::FileSystem& files, platform::Folder& f
         if (check.IsTheFolder(file)) {
             held.emplace(file.filename(), refusal);
         }
-        if ((info.isLink || info.linkCount > 1) && info.device == folderInfo.device) {
-            linked.emplace(FileId{info.device, info.inode}, refusal);
+        if (info.kind != platform::PathKind::Missing && info.device == folderInfo.device) {
+            onItsDevice.emplace(platform::FileIdentity::Of(info), refusal);
         }
     };
     for (const fs::path& file : settings) {
@@ -61,15 +60,13 @@ KeptNames NamesHoldingKeptFiles(platform::FileSystem& files, platform::Folder& f
     for (const fs::path& file : sources) {
         look(file, PageRefusal::HoldsSource);
     }
-    if (!linked.empty()) {
-        folder.ListEntries([&](const platform::FolderEntry& entry) {
-            const fs::path name = entry.path.filename();
-            const platform::PathInfo info = folder.Classify(name);
-            // A page replaces a link of its name, never what the link leads to.
-            const auto found = linked.find({info.device, info.inode});
-            if (!info.isLink && found != linked.end()) {
-                held.emplace(name, found->second);
-            }
+    if (!onItsDevice.empty()) {
+        std::set<platform::FileIdentity> identities;
+        for (const auto& [identity, refusal] : onItsDevice) {
+            identities.insert(identities.end(), identity);
+        }
+        folder.FindFiles(identities, [&](const fs::path& name, const platform::FileIdentity& file) {
+            held.emplace(name, onItsDevice.at(file));
         });
     }
     return held;

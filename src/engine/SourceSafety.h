@@ -16,10 +16,11 @@ using KeptNames = std::map<std::filesystem::path, PageRefusal, platform::EntryNa
 
 /// The entry names of the open folder under which one of the files lies, and why it must stay:
 /// a source of the run (HoldsSource) or a file of the program's own settings (HoldsSettings). A
-/// name counts when the file is an entry of the folder (a link included) or another name of it
-/// (a hard link, or the file a link of the list leads to): a page written there would replace
-/// it. Costs one look per file, and a look at each entry of the folder only when a file is a
-/// link or hard-linked.
+/// name counts when the file is an entry of the folder (a link included) or the entry is the file
+/// by its identity, whatever kind of link made that so (a hard link, the file a link of the list
+/// leads to, a link the system does not show as one): a page written there would replace it. Costs
+/// one look per file and, when a file lies on the folder's device, one listing of the folder with
+/// the identities of its entries.
 KeptNames NamesHoldingKeptFiles(platform::FileSystem& files, platform::Folder& folder,
                                 const std::vector<std::filesystem::path>& sources,
                                 const std::vector<std::filesystem::path>& settings);

@@ -9,7 +9,10 @@
 #include <unicode/uset.h>
 #include <unicode/utf16.h>
 
+#include <charconv>
+#include <iterator>
 #include <memory>
+#include <string>
 
 namespace tessivane::platform {
 namespace {
@@ -33,11 +36,11 @@ void QuestionMarkForEachUnmappable(const void*, UConverterFromUnicodeArgs* args,
 // Windows converts with best fit: characters without a GBK form of their own take a near one
 // ("¥" the full-width yen, "À" the pinyin "à"). ICU's windows-936 table holds these as
 // fallbacks, which it uses only when asked to.
-ConverterPtr OpenGbkConverter() {
+ConverterPtr OpenGbkConverter(bool fallbacks) {
     UErrorCode error = U_ZERO_ERROR;
     ConverterPtr opened(ucnv_open("windows-936", &error));
     if (U_SUCCESS(error)) {
-        ucnv_setFallback(opened.get(), true);
+        ucnv_setFallback(opened.get(), fallbacks);
         ucnv_setFromUCallBack(opened.get(), QuestionMarkForEachUnmappable, nullptr, nullptr, nullptr, &error);
     }
     if (U_FAILURE(error)) {
@@ -47,7 +50,7 @@ ConverterPtr OpenGbkConverter() {
 }
 
 UConverter* GbkConverter() {
-    thread_local const ConverterPtr converter = OpenGbkConverter();
+    thread_local const ConverterPtr converter = OpenGbkConverter(true);
     return converter.get();
 }
 
@@ -61,12 +64,27 @@ struct SetCloser {
     void operator()(USet* set) const { uset_close(set); }
 };
 
+/// The characters with a GBK form of their own, which come back from it as themselves.
+const USet* ExactGbkForms() {
+    static const std::unique_ptr<USet, SetCloser> forms = [] {
+        UErrorCode error = U_ZERO_ERROR;
+        std::unique_ptr<USet, SetCloser> set(uset_openEmpty());
+        const ConverterPtr converter = OpenGbkConverter(false);
+        if (converter) {
+            ucnv_getUnicodeSet(converter.get(), set.get(), UCNV_ROUNDTRIP_SET, &error);
+        }
+        uset_freeze(set.get());
+        return set;
+    }();
+    return forms.get();
+}
+
 /// The characters that come out as a GBK form, best fit included.
 const USet* GbkForms() {
     static const std::unique_ptr<USet, SetCloser> forms = [] {
         UErrorCode error = U_ZERO_ERROR;
         std::unique_ptr<USet, SetCloser> set(uset_openEmpty());
-        const ConverterPtr converter = OpenGbkConverter();
+        const ConverterPtr converter = OpenGbkConverter(true);
         if (converter) {
             ucnv_getUnicodeSet(converter.get(), set.get(), UCNV_ROUNDTRIP_AND_FALLBACK_SET, &error);
         }
@@ -129,6 +147,52 @@ std::u16string Composed(std::u16string_view text) {
     return out;
 }
 
+void AppendReference(std::string& out, UChar32 c) {
+    char digits[16];
+    const std::to_chars_result end = std::to_chars(std::begin(digits), std::end(digits), c);
+    out.append("&#").append(digits, end.ptr).append(";");
+}
+
+// Appends the units as the converter gives them: two bytes a unit at most.
+void AppendConverted(std::string& out, UConverter* converter, std::u16string_view units) {
+    if (units.empty()) {
+        return;
+    }
+    ucnv_resetFromUnicode(converter);
+    const std::size_t at = out.size();
+    out.resize(at + units.size() * 2 + 2);
+    char* target = out.data() + at;
+    const UChar* source = units.data();
+    UErrorCode error = U_ZERO_ERROR;
+    ucnv_fromUnicode(converter, &target, out.data() + out.size(), &source, units.data() + units.size(),
+                     nullptr, true, &error);
+    out.resize(static_cast<std::size_t>(target - out.data()));
+}
+
+// Runs of characters with a GBK form of their own converted, every other character written as its
+// reference, a lone surrogate as U+FFFD's.
+std::string WithReferences(std::u16string_view text, UConverter* converter) {
+    std::string out;
+    out.reserve(text.size() * 2);
+    const auto size = static_cast<int32_t>(text.size());
+    int32_t runStart = 0;
+    for (int32_t at = 0; at < size;) {
+        const int32_t start = at;
+        UChar32 c = 0;
+        U16_NEXT(text.data(), at, size, c);
+        if (uset_contains(ExactGbkForms(), c)) {
+            continue;
+        }
+        AppendConverted(
+            out, converter,
+            text.substr(static_cast<std::size_t>(runStart), static_cast<std::size_t>(start - runStart)));
+        AppendReference(out, U_IS_SURROGATE(c) ? 0xFFFD : c);
+        runStart = at;
+    }
+    AppendConverted(out, converter, text.substr(static_cast<std::size_t>(runStart)));
+    return out;
+}
+
 }  // namespace
 
 std::u16string GbkToUtf16(std::string_view gbk) {
@@ -147,25 +211,22 @@ std::u16string GbkToUtf16(std::string_view gbk) {
     return out;
 }
 
-std::string Utf16ToGbk(std::u16string_view utf16) {
+std::string Utf16ToGbk(std::u16string_view utf16, NonGbk nonGbk) {
     UConverter* converter = GbkConverter();
     if (utf16.empty() || converter == nullptr) {
         return {};
     }
     std::u16string composed = Composed(utf16);
+    if (nonGbk == NonGbk::Reference) {
+        return WithReferences(composed, converter);
+    }
     for (char16_t& unit : composed) {
         if (LacksWindowsBestFit(unit)) {
             unit = u'?';
         }
     }
-    ucnv_resetFromUnicode(converter);
-    std::string out(composed.size() * 2 + 2, '\0');  // at most two bytes per unit
-    char* target = out.data();
-    const UChar* source = composed.data();
-    UErrorCode error = U_ZERO_ERROR;
-    ucnv_fromUnicode(converter, &target, out.data() + out.size(), &source, composed.data() + composed.size(),
-                     nullptr, true, &error);
-    out.resize(static_cast<std::size_t>(target - out.data()));
+    std::string out;
+    AppendConverted(out, converter, composed);
     return out;
 }
 

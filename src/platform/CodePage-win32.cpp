@@ -2,6 +2,10 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/CodePage.h"
@@ -118,6 +122,67 @@ std::u16string PairsAsOneCharacter(std::u16string_view text) {
     return out;
 }
 
+// The units code page 936 gives back as themselves: the characters with a GBK form of their own,
+// best fits left out. Worked out once, from the system's own two conversions.
+const std::vector<bool>& ExactUnits() {
+    static const std::vector<bool> exact = [] {
+        std::vector<bool> units(0x10000);
+        for (std::uint32_t unit = 0; unit < 0x10000; ++unit) {
+            const auto c = static_cast<wchar_t>(unit);
+            char bytes[2];
+            const int length = WideCharToMultiByte(kGbk, 0, &c, 1, bytes, 2, nullptr, nullptr);
+            wchar_t back = 0;
+            units[unit] = !IsLeadSurrogate(static_cast<char16_t>(unit)) &&
+                          !IsTrailSurrogate(static_cast<char16_t>(unit)) && length > 0 &&
+                          MultiByteToWideChar(kGbk, 0, bytes, length, &back, 1) == 1 && back == c;
+        }
+        return units;
+    }();
+    return exact;
+}
+
+void AppendReference(std::string& out, char32_t c) {
+    char digits[16];
+    const std::to_chars_result end = std::to_chars(std::begin(digits), std::end(digits), std::uint32_t{c});
+    out.append("&#").append(digits, end.ptr).append(";");
+}
+
+// Without best fit: runs of characters with a GBK form of their own converted by the system, every
+// other character written as its reference, a surrogate pair as one.
+std::string WithReferences(std::u16string_view text) {
+    const std::vector<bool>& exact = ExactUnits();
+    std::string out;
+    out.reserve(text.size() * 2);
+    std::size_t runStart = 0;
+    const auto flushRun = [&](std::size_t end) {
+        const auto size = static_cast<int>(end - runStart);
+        if (size > 0) {
+            const wchar_t* run = Wide(text.substr(runStart));
+            const int bytes = WideCharToMultiByte(kGbk, 0, run, size, nullptr, 0, nullptr, nullptr);
+            const std::size_t at = out.size();
+            out.resize(at + static_cast<std::size_t>(bytes));
+            WideCharToMultiByte(kGbk, 0, run, size, out.data() + at, bytes, nullptr, nullptr);
+        }
+    };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char16_t unit = text[at];
+        if (exact[unit]) {
+            continue;
+        }
+        flushRun(at);
+        if (IsLeadSurrogate(unit) && at + 1 < text.size() && IsTrailSurrogate(text[at + 1])) {
+            AppendReference(out, 0x10000 + ((char32_t{unit} - 0xD800) << 10U) + (text[at + 1] - 0xDC00));
+            ++at;
+        } else {
+            AppendReference(out, IsLeadSurrogate(unit) || IsTrailSurrogate(unit) ? char32_t{kReplacement}
+                                                                                 : char32_t{unit});
+        }
+        runStart = at + 1;
+    }
+    flushRun(text.size());
+    return out;
+}
+
 }  // namespace
 
 // Bytes that form no character become U+FFFD, a lead byte alone (the byte after it read again), as
@@ -142,9 +207,12 @@ std::u16string GbkToUtf16(std::string_view gbk) {
     return out;
 }
 
-std::string Utf16ToGbk(std::u16string_view utf16) {
+std::string Utf16ToGbk(std::u16string_view utf16, NonGbk nonGbk) {
     if (utf16.empty()) {
         return {};
+    }
+    if (nonGbk == NonGbk::Reference) {
+        return WithReferences(Composed(utf16));
     }
     const std::u16string text = Composed(PairsAsOneCharacter(utf16));
     const auto size = static_cast<int>(text.size());

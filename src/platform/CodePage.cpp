@@ -20,11 +20,11 @@ std::string GbkToUtf8(std::string_view gbk) {
     return Utf16ToUtf8(GbkToUtf16(gbk));
 }
 
-std::string Utf8ToGbk(std::string_view utf8) {
+std::string Utf8ToGbk(std::string_view utf8, NonGbk nonGbk) {
     if (IsAscii(utf8)) {
         return std::string(utf8);
     }
-    return Utf16ToGbk(Utf8ToUtf16(utf8));
+    return Utf16ToGbk(Utf8ToUtf16(utf8), nonGbk);
 }
 
 }  // namespace tessivane::platform

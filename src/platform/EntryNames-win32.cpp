@@ -1,4 +1,5 @@
-// Entry names on Windows: device names and characters it refuses, and letter case ignored.
+// Names on Windows: device names and characters it refuses, in entries and in folder paths, and letter
+// case ignored.
 #include <windows.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
+#include "platform/PageLinks.h"
 
 namespace tessivane::platform {
 namespace {
@@ -53,30 +55,51 @@ std::wstring UpperCase(std::wstring_view name) {
     return upper;
 }
 
-}  // namespace
-
-std::error_code EntryNameRefusal(const std::filesystem::path& name) {
+// Why Windows would not take the name for a file or folder of its own.
+std::error_code NameRefusal(std::wstring_view name) {
     // The most UTF-16 units of a name on NTFS and FAT.
     constexpr std::size_t kLongestName = 255;
-    if (!IsEntryName(name)) {
-        return std::make_error_code(std::errc::invalid_argument);
-    }
-    const std::wstring& text = name.native();
-    if (text.size() > kLongestName) {
+    if (name.size() > kLongestName) {
         return std::make_error_code(std::errc::filename_too_long);
     }
-    if (IsDeviceName(text)) {
+    if (IsDeviceName(name)) {
         return FileError::DeviceName;
     }
-    if (text.back() == L'.' || text.back() == L' ' ||
-        std::any_of(text.begin(), text.end(), IsRefusedCharacter)) {
+    if (std::any_of(name.begin(), name.end(), IsRefusedCharacter)) {
+        return FileError::CharacterNotAllowed;
+    }
+    if (name.back() == L'.' || name.back() == L' ') {
         return FileError::NameNotAllowed;
     }
     return {};
 }
 
-std::string EntryNameKey(std::string_view gbkName) {
-    return PathToUtf8(UpperCase(GbkToPath(gbkName).native()));
+}  // namespace
+
+std::error_code EntryNameRefusal(const std::filesystem::path& name) {
+    return IsEntryName(name) ? NameRefusal(name.native()) : std::make_error_code(std::errc::invalid_argument);
+}
+
+std::error_code PathNameRefusal(const std::filesystem::path& path, std::filesystem::path& name) {
+    const std::wstring& text = path.native();
+    for (std::size_t at = PathRoot(path).native().size(); at < text.size();) {
+        const std::size_t end = std::min(text.find_first_of(L"\\/", at), text.size());
+        const std::wstring_view part = std::wstring_view(text).substr(at, end - at);
+        at = end + 1;
+        if (part.empty() || part == L"." || part == L"..") {
+            continue;
+        }
+        const std::error_code refusal = NameRefusal(part);
+        if (refusal.category() == FileErrorCategory()) {
+            name = std::filesystem::path(part);
+            return refusal;
+        }
+    }
+    return {};
+}
+
+std::string EntryNameKey(std::string_view link) {
+    return PathToUtf8(UpperCase(LinkToName(link).native()));
 }
 
 bool EntryNameLess::operator()(const std::filesystem::path& a, const std::filesystem::path& b) const {

@@ -19,9 +19,11 @@ public:
             case FileError::ReadOnly:
                 return "marked read-only";
             case FileError::DeviceName:
-                return "a name Windows keeps for a device";
+                return "a name Windows reserves for a device";
             case FileError::NameNotAllowed:
-                return "a name Windows does not allow";
+                return "a name ending in a dot or a blank, which Windows drops";
+            case FileError::CharacterNotAllowed:
+                return "a character Windows does not allow in names";
         }
         return "unknown file error";
     }

@@ -116,10 +116,4 @@ bool IsEntryName(const fs::path& name) {
            text.find(fs::path::value_type{0}) == fs::path::string_type::npos && name.filename() == name;
 }
 
-std::optional<fs::path> AbsolutePath(const fs::path& path) {
-    std::error_code error;
-    fs::path absolute = fs::absolute(path, error);
-    return error ? std::nullopt : std::optional<fs::path>(std::move(absolute));
-}
-
 }  // namespace tessivane::platform

@@ -1,11 +1,13 @@
 // The file-system seam: every read, write, listing and test of a path the program makes.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -36,6 +38,16 @@ struct PathInfo {
 
 /// Whether two names lead to one file or folder that exists.
 bool SameFile(const PathInfo& a, const PathInfo& b);
+
+/// A file as the system tells files apart, whatever names lead to it: its device (the volume's
+/// serial number on Windows) and its inode (file index).
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+
+    static FileIdentity Of(const PathInfo& info) { return {info.device, info.inode}; }
+    auto operator<=>(const FileIdentity&) const = default;
+};
 
 /// A read of a file, or why there is none.
 struct FileRead {
@@ -122,6 +134,13 @@ public:
                                                  std::error_code& error) = 0;
     /// Each entry, "." and ".." left out; the cause when the folder cannot be read.
     virtual std::error_code ListEntries(const std::function<void(const FolderEntry&)>& each) = 0;
+    /// Hands `found` each entry that is one of the files, with the file: an entry a file lies under
+    /// by whatever name (a hard link; under Wine, a Unix symbolic link, which shows as a plain file).
+    /// An entry that the system tells is a link of its own is left out, since a write replaces
+    /// such a link, never what it leads to. The cause when the folder cannot be read.
+    virtual std::error_code FindFiles(
+        const std::set<FileIdentity>& files,
+        const std::function<void(const std::filesystem::path& name, const FileIdentity& file)>& found) = 0;
     /// Whether the folder holds no entry at all; false when it cannot be read.
     virtual bool Empty() = 0;
     /// Removes the program's temporaries whose writer is gone, and nothing else.
@@ -195,10 +214,16 @@ bool IsEntryName(const std::filesystem::path& name);
 /// There a name longer than 255 UTF-16 units is too long, as one of 255 bytes is on Linux.
 std::error_code EntryNameRefusal(const std::filesystem::path& name);
 
-/// The form of a GBK page name under which the file system tells names apart: the name itself where
-/// letter case counts; where it does not (Windows), one form for all the ways of writing the name
-/// ("A.htm" and "a.htm" give one key). For finding pages that are one file.
-std::string EntryNameKey(std::string_view gbkName);
+/// Why this system would not take one of the names of a folder path for a folder it makes, or
+/// nothing: the first name after the root (PathRoot) that EntryNameRefusal gives a cause of
+/// FileError for, which goes into `name`. "." and ".." are no names here.
+std::error_code PathNameRefusal(const std::filesystem::path& path, std::filesystem::path& name);
+
+/// The form of a page's link (PageLinks.h) under which the file system tells the names it leads to
+/// apart: the link itself where letter case counts; where it does not (Windows), one form for all
+/// the ways of writing the name ("A.htm" and "a.htm" give one key). For finding pages that are one
+/// file.
+std::string EntryNameKey(std::string_view link);
 
 /// Orders entry names as the file system tells them apart (letter case ignored on Windows), for maps
 /// of the entries of a folder.
@@ -206,7 +231,14 @@ struct EntryNameLess {
     bool operator()(const std::filesystem::path& a, const std::filesystem::path& b) const;
 };
 
-/// The path made absolute against the current folder; nothing when that folder is gone.
+/// The path made absolute as the system reads it (on Windows by GetFullPathNameW, which keeps a share
+/// "\\server\share\...", a "\\?\" and a "\\.\" path); nothing when the current folder is gone.
 std::optional<std::filesystem::path> AbsolutePath(const std::filesystem::path& path);
+
+/// The start of the path that names where its folders begin and that is never created: "/" here;
+/// on Windows a drive ("D:\", or "D:" alone), a share ("\\server\share\"), the "\\?\" and "\\.\" forms
+/// with their volume or device ("\\?\D:\", "\\?\UNC\server\share\", "\\.\pipe\"), or "\". Empty for
+/// a relative path.
+std::filesystem::path PathRoot(const std::filesystem::path& path);
 
 }  // namespace tessivane::platform

@@ -1,17 +1,28 @@
 // Creating a chain of folders, level by level, through the file-system seam.
 #include "platform/FolderChain.h"
 
-#include <iterator>
+#include <cstddef>
 
 namespace tessivane::platform {
+namespace fs = std::filesystem;
+namespace {
 
-FolderChain CreateFolderChain(const std::filesystem::path& path, FileSystem& files) {
+bool IsSeparator(fs::path::value_type c) {
+    return c == '/' || c == fs::path::preferred_separator;
+}
+
+}  // namespace
+
+FolderChain CreateFolderChain(const fs::path& path, FileSystem& files) {
     FolderChain chain;
-    const std::filesystem::path relative = path.relative_path();
-    std::filesystem::path level = path.root_path();
-    // The last part is followed by no separator; a path ending in one has an empty last part.
-    for (auto part = relative.begin(); part != relative.end() && std::next(part) != relative.end(); ++part) {
-        level /= *part;
+    const fs::path::string_type& text = path.native();
+    // Each level is the text before a separator that follows a name, cut from the path as it is:
+    // the system reads it as it reads the path, a share's or a "\\?\" path's levels included.
+    for (std::size_t end = PathRoot(path).native().size(); end < text.size(); ++end) {
+        if (!IsSeparator(text[end]) || end == 0 || IsSeparator(text[end - 1])) {
+            continue;
+        }
+        const fs::path level(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end));  // native units
         if (files.Classify(level).Exists()) {
             continue;
         }

@@ -21,7 +21,8 @@ struct FolderChain {
 
 /// Creates every level of the path that is followed by a separator, from the first: a path that
 /// ends in a separator has all its levels created. A level that exists as a file or a folder is
-/// left alone (a file then fails the next level); the root and a drive ("D:") are never created.
+/// left alone (a file then fails the next level); the root (PathRoot: "/", a drive, a share) is never
+/// created.
 FolderChain CreateFolderChain(const std::filesystem::path& path, FileSystem& files);
 
 }  // namespace tessivane::platform

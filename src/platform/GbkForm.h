@@ -5,10 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "platform/CodePage.h"
+
 namespace tessivane::platform {
 
 /// The UTF-16 text as its GBK form gives it back: a character without a GBK form becomes what
-/// saving writes for it, mostly "?".
-std::u16string GbkForm(std::u16string_view utf16);
+/// saving writes for it, mostly "?", or with NonGbk::Reference its numeric reference ("&#169;").
+std::u16string GbkForm(std::u16string_view utf16, NonGbk nonGbk = NonGbk::BestFit);
 
 }  // namespace tessivane::platform

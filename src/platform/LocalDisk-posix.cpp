@@ -293,27 +293,24 @@ public:
     }
 
     std::error_code ListEntries(const std::function<void(const FolderEntry&)>& each) override {
-        const int listed = ::dup(handle_->Fd());
-        DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed);
-        if (entries == nullptr) {
-            const std::error_code error = LastError();
-            if (listed >= 0) {
-                ::close(listed);
+        return EachEntry([&](const dirent& entry) { each({path_ / entry.d_name, EntryKind(entry)}); });
+    }
+
+    std::error_code FindFiles(
+        const std::set<FileIdentity>& files,
+        const std::function<void(const fs::path&, const FileIdentity&)>& found) override {
+        return EachEntry([&](const dirent& entry) {
+            struct stat own {};
+            if (::fstatat(handle_->Fd(), entry.d_name, &own, AT_SYMLINK_NOFOLLOW) != 0 ||
+                S_ISLNK(own.st_mode)) {
+                return;
             }
-            return error;
-        }
-        ::rewinddir(entries);
-        errno = 0;
-        while (const dirent* entry = ::readdir(entries)) {
-            const std::string_view name = entry->d_name;
-            if (name != "." && name != "..") {
-                each({path_ / entry->d_name, EntryKind(*entry)});
+            const FileIdentity file{static_cast<std::uint64_t>(own.st_dev),
+                                    static_cast<std::uint64_t>(own.st_ino)};
+            if (files.count(file) != 0) {
+                found(entry.d_name, file);
             }
-            errno = 0;
-        }
-        const std::error_code error = errno != 0 ? LastError() : std::error_code();
-        ::closedir(entries);
-        return error;
+        });
     }
 
     bool Empty() override {
@@ -348,6 +345,31 @@ public:
     }
 
 private:
+    // Each entry but "." and ".."; the cause when the folder cannot be read.
+    std::error_code EachEntry(const std::function<void(const dirent&)>& each) const {
+        const int listed = ::dup(handle_->Fd());
+        DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed);
+        if (entries == nullptr) {
+            const std::error_code error = LastError();
+            if (listed >= 0) {
+                ::close(listed);
+            }
+            return error;
+        }
+        ::rewinddir(entries);
+        errno = 0;
+        while (const dirent* entry = ::readdir(entries)) {
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..") {
+                each(*entry);
+            }
+            errno = 0;
+        }
+        const std::error_code error = errno != 0 ? LastError() : std::error_code();
+        ::closedir(entries);
+        return error;
+    }
+
     // The kind the listing already knows, links followed; a further look only for links and for
     // file systems that do not tell.
     PathKind EntryKind(const dirent& entry) const {

@@ -1,5 +1,6 @@
 // The local disk's Windows calls: opening, looking at, listing, creating and renaming; failure is a cause.
 #include <algorithm>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -32,8 +33,10 @@ std::error_code ReadSome(HANDLE file, char* into, std::size_t size, std::size_t&
 
 // Only regular files are read: a folder, a pipe or a device is named, never read from.
 FileRead ReadRegular(const fs::path& path, const std::wstring& apiPath, const ReadExtent& extent) {
-    if (EntryNameRefusal(path.filename()) == FileError::DeviceName) {
-        return FileRead::Failure(FileError::DeviceName);
+    // A device would be read from; a name that Windows cuts or refuses would be another file or none.
+    const std::error_code refusal = EntryNameRefusal(path.filename());
+    if (refusal.category() == FileErrorCategory()) {
+        return FileRead::Failure(refusal);
     }
     const UniqueHandle file(CreateFileW(apiPath.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                                         FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
@@ -43,6 +46,14 @@ FileRead ReadRegular(const fs::path& path, const std::wstring& apiPath, const Re
     return ReadOpenFile(InfoOf(file.Get()), extent, [&file](char* into, std::size_t size, std::size_t& got) {
         return ReadSome(file.Get(), into, size, got);
     });
+}
+
+// Whether another program holds the file open without leave to delete it: Windows then refuses to
+// replace it, but calls that "access denied".
+bool HeldOpen(const std::wstring& path) {
+    const UniqueHandle file(CreateFileW(path.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    return !file && GetLastError() == ERROR_SHARING_VIOLATION;
 }
 
 // The file's attributes that a page keeps when it replaces the file.
@@ -62,11 +73,11 @@ std::error_code ReplaceKeepingAttributes(const std::wstring& temporary, const st
         SetFileAttributesW(target.c_str(), old & ~DWORD{FILE_ATTRIBUTE_READONLY});
     }
     if (!MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-        const std::error_code error = LastWin32Error();
+        const DWORD code = GetLastError();
         if (readOnly) {
             SetFileAttributesW(target.c_str(), old);
         }
-        return error;
+        return Win32Error(code == ERROR_ACCESS_DENIED && HeldOpen(target) ? ERROR_SHARING_VIOLATION : code);
     }
     if (old != INVALID_FILE_ATTRIBUTES && !link && (old & kKeptAttributes) != 0) {
         SetFileAttributesW(target.c_str(), (old & kKeptAttributes) | FILE_ATTRIBUTE_ARCHIVE);
@@ -244,6 +255,43 @@ public:
         });
     }
 
+    // The files' numbers come with the listing, a buffer of entries at a time; where the file
+    // system does not give them, each entry is looked at.
+    std::error_code FindFiles(
+        const std::set<FileIdentity>& files,
+        const std::function<void(const fs::path&, const FileIdentity&)>& found) override {
+        const std::uint64_t volume = Info().device;
+        std::vector<std::uint64_t> buffer(kListingBytes / sizeof(std::uint64_t));  // aligned as the entries
+        FILE_INFO_BY_HANDLE_CLASS kind = FileIdBothDirectoryRestartInfo;
+        while (GetFileInformationByHandleEx(handle_->Get(), kind, buffer.data(), kListingBytes)) {
+            kind = FileIdBothDirectoryInfo;
+            const auto* bytes = reinterpret_cast<const BYTE*>(buffer.data());
+            for (DWORD offset = 0;;) {
+                const auto* entry = reinterpret_cast<const FILE_ID_BOTH_DIR_INFO*>(bytes + offset);
+                const std::wstring_view name(entry->FileName, entry->FileNameLength / sizeof(wchar_t));
+                // A reparse point's tag stands where its extended attributes' size would.
+                const bool link =
+                    (entry->FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && IsLinkTag(entry->EaSize);
+                const FileIdentity file{volume, static_cast<std::uint64_t>(entry->FileId.QuadPart)};
+                if (name != L"." && name != L".." && !link && files.count(file) != 0) {
+                    found(fs::path(name), file);
+                }
+                if (entry->NextEntryOffset == 0) {
+                    break;
+                }
+                offset += entry->NextEntryOffset;
+            }
+        }
+        const DWORD code = GetLastError();
+        if (code == ERROR_NO_MORE_FILES || code == ERROR_FILE_NOT_FOUND) {
+            return {};
+        }
+        if (kind == FileIdBothDirectoryRestartInfo) {
+            return FindFilesByLook(files, found);
+        }
+        return Win32Error(code);
+    }
+
     bool Empty() override {
         bool empty = true;
         const std::error_code error = ForEachEntry(base_, [&empty](const WIN32_FIND_DATAW&) {
@@ -263,6 +311,19 @@ public:
     }
 
 private:
+    static constexpr DWORD kListingBytes = 64 * 1024;
+
+    std::error_code FindFilesByLook(const std::set<FileIdentity>& files,
+                                    const std::function<void(const fs::path&, const FileIdentity&)>& found) {
+        return ForEachEntry(base_, [&](const WIN32_FIND_DATAW& entry) {
+            const PathInfo info = ClassifyName(base_ + entry.cFileName);
+            if (!info.isLink && info.kind != PathKind::Missing && files.count(FileIdentity::Of(info)) != 0) {
+                found(fs::path(entry.cFileName), FileIdentity::Of(info));
+            }
+            return true;
+        });
+    }
+
     // The kind the listing already knows; a further look only for links, which are followed.
     PathKind EntryKind(const WIN32_FIND_DATAW& entry) const {
         if ((entry.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0) {
@@ -326,6 +387,11 @@ PathInfo LocalDisk::Classify(const fs::path& path) {
 }
 
 std::error_code LocalDisk::CreateFolder(const fs::path& path) {
+    // Such a folder would be a device's name, another name, or a file's alternate stream.
+    fs::path refused;
+    if (const std::error_code refusal = PathNameRefusal(path, refused)) {
+        return refusal;
+    }
     if (EntryNameRefusal(path.filename()) == std::errc::filename_too_long) {
         return std::make_error_code(std::errc::filename_too_long);
     }

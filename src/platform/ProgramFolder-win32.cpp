@@ -244,11 +244,14 @@ bool IsSystemFolder(const fs::path& folder) {
     if (folder.empty()) {
         return false;
     }
-    std::error_code error;
-    const fs::path normal = fs::absolute(folder, error).lexically_normal();
+    // As the system reads it: ".." resolved, a share kept a share.
+    const std::optional<fs::path> absolute = AbsolutePath(folder);
+    if (!absolute) {
+        return false;
+    }
     for (const KNOWNFOLDERID* id : {&FOLDERID_ProgramFiles, &FOLDERID_ProgramFilesX86, &FOLDERID_Windows}) {
         const std::optional<fs::path> root = KnownFolder(*id);
-        if (root && IsWithin(normal, root->lexically_normal())) {
+        if (root && IsWithin(*absolute, root->lexically_normal())) {
             return true;
         }
     }

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "platform/CodePage.h"
-
 namespace tessivane::platform {
 namespace {
 
@@ -22,7 +20,7 @@ constexpr bool IsLeadSurrogate(char16_t unit) {
 // wait for the next piece, since a mark that follows may still compose with it.
 class GbkCollector {
 public:
-    explicit GbkCollector(std::size_t expectedBytes) { gbk_.reserve(expectedBytes); }
+    GbkCollector(std::size_t expectedBytes, NonGbk nonGbk) : nonGbk_(nonGbk) { gbk_.reserve(expectedBytes); }
 
     void Add(std::u16string_view units) {
         waiting_.append(units);
@@ -31,13 +29,13 @@ public:
             cut = waiting_.size() - (IsLeadSurrogate(waiting_.back()) ? 1 : 0);
         }
         if (cut > 0) {
-            gbk_ += Utf16ToGbk(std::u16string_view(waiting_).substr(0, cut));
+            gbk_ += Utf16ToGbk(std::u16string_view(waiting_).substr(0, cut), nonGbk_);
             waiting_.erase(0, cut);
         }
     }
 
     std::string Finish() && {
-        gbk_ += Utf16ToGbk(waiting_);
+        gbk_ += Utf16ToGbk(waiting_, nonGbk_);
         return std::move(gbk_);
     }
 
@@ -45,6 +43,7 @@ public:
     std::string Converted() && { return std::move(gbk_); }
 
 private:
+    NonGbk nonGbk_;
     std::string gbk_;
     std::u16string waiting_;
 };
@@ -117,34 +116,34 @@ std::string BytesToText(std::string&& bytes) {
     return std::move(bytes);
 }
 
-std::string Utf16ToText(std::string_view bytes) {
-    // Each unit gives at most two bytes of GBK.
-    GbkCollector collector(bytes.size() & ~std::size_t{1});
+std::string Utf16ToText(std::string_view bytes, NonGbk nonGbk) {
+    // Each unit gives at most two bytes of GBK, but for references.
+    GbkCollector collector(bytes.size() & ~std::size_t{1}, nonGbk);
     AddUtf16(collector, bytes);
     return std::move(collector).Finish();
 }
 
-std::string Utf8ToText(std::string_view bytes) {
+std::string Utf8ToText(std::string_view bytes, NonGbk nonGbk) {
     bytes = bytes.substr(0, bytes.find('\0'));
-    // No character takes more bytes in GBK than in UTF-8.
-    GbkCollector collector(bytes.size());
+    // No character takes more bytes in GBK than in UTF-8, but for references.
+    GbkCollector collector(bytes.size(), nonGbk);
     AddUtf8(collector, bytes);
     return std::move(collector).Finish();
 }
 
-TextHead Utf16HeadToText(std::string_view head) {
-    GbkCollector collector(head.size() & ~std::size_t{1});
+TextHead Utf16HeadToText(std::string_view head, NonGbk nonGbk) {
+    GbkCollector collector(head.size() & ~std::size_t{1}, nonGbk);
     if (AddUtf16(collector, head)) {
         return {std::move(collector).Finish(), true};
     }
     return {std::move(collector).Converted(), false};
 }
 
-TextHead Utf8HeadToText(std::string_view head) {
+TextHead Utf8HeadToText(std::string_view head, NonGbk nonGbk) {
     if (head.find('\0') != std::string_view::npos) {
-        return {Utf8ToText(head), true};
+        return {Utf8ToText(head, nonGbk), true};
     }
-    GbkCollector collector(head.size());
+    GbkCollector collector(head.size(), nonGbk);
     AddUtf8(collector, WithoutCutUtf8(head));
     return {std::move(collector).Converted(), false};
 }

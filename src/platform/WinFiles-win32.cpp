@@ -1,4 +1,4 @@
-// Helpers the Windows side of the file-system seam shares: paths for the API, causes, identities.
+// Helpers the Windows side of the file-system seam shares: causes, identities.
 #include "platform/WinFiles-win32.h"
 
 #include "platform/SystemError-win32.h"
@@ -6,11 +6,6 @@
 namespace tessivane::platform {
 namespace fs = std::filesystem;
 namespace {
-
-// The longest path the calls take without "\\?\" (CreateDirectoryW's limit, below MAX_PATH).
-constexpr std::size_t kShortPathLimit = 247;
-// The longest path any of them takes.
-constexpr std::size_t kLongestPath = 32767;
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
@@ -35,8 +30,7 @@ UniqueHandle OpenForLook(const std::wstring& apiPath, bool followLinks) {
 bool IsLink(HANDLE handle) {
     FILE_ATTRIBUTE_TAG_INFO tag{};
     return GetFileInformationByHandleEx(handle, FileAttributeTagInfo, &tag, sizeof tag) != 0 &&
-           (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 &&
-           (tag.ReparseTag == IO_REPARSE_TAG_SYMLINK || tag.ReparseTag == IO_REPARSE_TAG_MOUNT_POINT);
+           (tag.FileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0 && IsLinkTag(tag.ReparseTag);
 }
 
 // A name that cannot be opened at all, not even to look at it: what its attributes say.
@@ -60,24 +54,8 @@ PathInfo InfoWithoutHandle(const std::wstring& apiPath, DWORD openError) {
 
 }  // namespace
 
-std::wstring ApiPath(const fs::path& path) {
-    if (path.native().size() > kLongestPath) {
-        return path.native();  // the calls refuse it as too long
-    }
-    std::error_code error;
-    fs::path absolute = fs::absolute(path, error);
-    if (error) {
-        return path.native();
-    }
-    std::wstring text = absolute.make_preferred().native();
-    if (text.size() <= kShortPathLimit || text.starts_with(L"\\\\?\\")) {
-        return text;
-    }
-    text = absolute.lexically_normal().native();
-    if (text.starts_with(L"\\\\")) {
-        return L"\\\\?\\UNC\\" + text.substr(2);
-    }
-    return L"\\\\?\\" + text;
+bool IsLinkTag(DWORD tag) {
+    return tag == IO_REPARSE_TAG_SYMLINK || tag == IO_REPARSE_TAG_MOUNT_POINT;
 }
 
 std::error_code OpenError(DWORD code, const fs::path& path) {
@@ -87,7 +65,7 @@ std::error_code OpenError(DWORD code, const fs::path& path) {
     // The levels from the top down, to the first that is missing or no folder: a file there makes
     // the path lead below a file. Each level costs a look, but only levels that exist are passed.
     const std::wstring full = ApiPath(path);
-    for (std::size_t end = full.find_first_of(L"\\/", full.starts_with(L"\\\\?\\") ? 4 : 0);
+    for (std::size_t end = full.find_first_of(L"\\/", PathRoot(fs::path(full)).native().size());
          end != std::wstring::npos; end = full.find_first_of(L"\\/", end + 1)) {
         const std::wstring level = full.substr(0, end);
         const DWORD attributes =
@@ -104,18 +82,21 @@ std::error_code OpenError(DWORD code, const fs::path& path) {
 
 PathInfo InfoOf(HANDLE handle) {
     PathInfo info;
+    const DWORD type = GetFileType(handle);
+    // A pipe or a device gives no file's information: its kind is all there is to tell.
+    if (type == FILE_TYPE_PIPE || type == FILE_TYPE_CHAR) {
+        info.kind = type == FILE_TYPE_PIPE ? PathKind::Fifo : PathKind::Other;
+        return info;
+    }
     BY_HANDLE_FILE_INFORMATION file{};
     if (!GetFileInformationByHandle(handle, &file)) {
         info.error = LastWin32Error();
         return info;
     }
-    const DWORD type = GetFileType(handle);
     if ((file.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         info.kind = PathKind::Folder;
     } else {
-        info.kind = type == FILE_TYPE_DISK   ? PathKind::Regular
-                    : type == FILE_TYPE_PIPE ? PathKind::Fifo
-                                             : PathKind::Other;
+        info.kind = type == FILE_TYPE_DISK ? PathKind::Regular : PathKind::Other;
     }
     info.linkCount = file.nNumberOfLinks;
     info.size = (static_cast<std::uint64_t>(file.nFileSizeHigh) << 32U) | file.nFileSizeLow;

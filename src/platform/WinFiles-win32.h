@@ -40,8 +40,9 @@ private:
     HANDLE handle_ = INVALID_HANDLE_VALUE;
 };
 
-/// The path as the wide calls take it: made absolute, and marked "\\?\" when it is too long for
-/// them otherwise, so that a deep output folder is no failure here that it is not on Linux.
+/// The path as the wide calls take it: made absolute by the system (AbsolutePath), and marked "\\?\"
+/// ("\\?\UNC\" for a share) when it is too long for them otherwise, so that a deep output folder is no
+/// failure here that it is not on Linux. A "\\?\" or "\\.\" path goes to them as it is.
 std::wstring ApiPath(const std::filesystem::path& path);
 
 /// The cause of a failed open or create of the path: the system's, but for a path below a file,
@@ -51,6 +52,9 @@ std::error_code OpenError(DWORD code, const std::filesystem::path& path);
 /// What the open handle leads to: kind, size, identity (volume serial and file index), links,
 /// read-only attribute, time of the last change.
 PathInfo InfoOf(HANDLE handle);
+
+/// Whether a reparse point of this tag is a link: a symbolic link or a junction.
+bool IsLinkTag(DWORD tag);
 
 /// A name looked at without following a link of its own, then through it, as FileSystem::Classify.
 PathInfo ClassifyName(const std::wstring& apiPath);

@@ -100,14 +100,14 @@ std::string ValueAsWritten(std::string_view value) {
 
 IniDocument IniDocument::FromBytes(std::string bytes) {
     IniDocument document;
-    document.bytes_ = std::move(bytes);
+    document.file_ = IniFileText::FromBytes(std::move(bytes));
     document.Index();
     return document;
 }
 
 // One pass over the bytes; only section headers and lines with an "=" leave a trace.
 void IniDocument::Index() {
-    const std::string_view bytes = bytes_;
+    const std::string_view bytes = file_.Text();
     std::size_t at = 0;
     while (at < bytes.size()) {
         std::size_t end = at;
@@ -191,11 +191,19 @@ std::optional<std::string> IniDocument::Find(std::string_view section, std::stri
 bool IniDocument::Set(std::string_view section, std::string_view key, std::string_view value) {
     section = TrimBlanks(section);
     key = TrimBlanks(key);
-    if (!IsWritableSection(section) || !IsWritableKey(key)) {
+    if (!IsWritableSection(section) || !IsWritableKey(key) || file_.AsReadBack(section) != section ||
+        file_.AsReadBack(key) != key) {
         return false;
     }
-    value = value.substr(0, value.find_first_of(std::string_view("\r\n\0", 3)));
-    std::string line = std::string(key) + "=" + ValueAsWritten(value);
+    // Kept as the file will give it back, so that a read before the file is written gives the same.
+    const std::string stored =
+        file_.AsReadBack(value.substr(0, value.find_first_of(std::string_view("\r\n\0", 3))));
+    // A line that reads as the value stays as it is: in a UTF-8 or UTF-16 file it may hold
+    // characters that GBK lacks, which rewriting it would lose.
+    if (Find(section, key) == stored) {
+        return true;
+    }
+    std::string line = std::string(key) + "=" + ValueAsWritten(stored);
 
     Section* found = FindSection(section);
     if (found == nullptr) {
@@ -237,12 +245,23 @@ std::size_t IniDocument::AddedBytes() const {
 }
 
 std::string IniDocument::Bytes() const {
+    const std::string_view text = file_.Text();
     std::string out;
-    out.reserve(bytes_.size() + AddedBytes());  // one buffer, never grown: the file may be large
+    // One buffer, never grown: the file may be large.
+    out.reserve(file_.ByteSize() + file_.WrittenSizeAtMost(AddedBytes()));
+    out += file_.Head();
     std::size_t copied = 0;
+    bool atLineStart = true;  // what is woven so far is nothing or ends in a line end
     const auto copyTo = [&](std::size_t offset) {
-        out.append(bytes_, copied, offset - copied);
+        if (offset > copied) {
+            file_.AppendBytesOf(out, copied, offset);
+            atLineStart = IsLineEnd(text[offset - 1]);
+        }
         copied = offset;
+    };
+    const auto add = [&](std::string_view line) {
+        file_.AppendAsWritten(out, line);
+        atLineStart = line.empty() ? atLineStart : IsLineEnd(line.back());
     };
     for (const Section& section : sections_) {
         const std::size_t entriesEnd = section.firstEntry + section.entryCount;
@@ -250,7 +269,7 @@ std::string IniDocument::Bytes() const {
              !section.added && it != replaced_.end() && it->first < entriesEnd; ++it) {
             const Span line = entries_[it->first];
             copyTo(line.begin);
-            out += it->second;
+            add(it->second);
             copied = line.begin + line.length;  // the line keeps its own line end
         }
         if (section.added || section.addedLines.empty()) {
@@ -258,25 +277,29 @@ std::string IniDocument::Bytes() const {
         }
         copyTo(section.appendAt);
         if (section.appendNeedsLineEnd) {
-            out += kLineEnd;
+            add(kLineEnd);
         }
         for (const std::string& line : section.addedLines) {
-            out.append(line).append(kLineEnd);
+            add(line);
+            add(kLineEnd);
         }
     }
-    copyTo(bytes_.size());
+    copyTo(text.size());
     for (const Section& section : sections_) {
         if (!section.added) {
             continue;
         }
-        if (!out.empty() && !IsLineEnd(out.back())) {
-            out += kLineEnd;
+        if (!atLineStart) {
+            add(kLineEnd);
         }
-        out.append("[").append(section.addedName).append("]").append(kLineEnd);
+        add("[" + section.addedName + "]");
+        add(kLineEnd);
         for (const std::string& line : section.addedLines) {
-            out.append(line).append(kLineEnd);
+            add(line);
+            add(kLineEnd);
         }
     }
+    out += file_.Tail();
     return out;
 }
 

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "settings/IniFileText.h"
+
 namespace tessivane::settings {
 
 /// A section or key name as a line gives it: up to its first zero byte, without the blanks
@@ -32,6 +34,8 @@ std::string ValueAsWritten(std::string_view value);
 /// An INI file held as the bytes it was read from, parsed once: the sections and the lines
 /// that hold an "=" are indexed by offset, blank lines cost nothing. Entries set afterwards are
 /// kept beside the bytes and woven in by Bytes(), so the file is never copied line by line.
+/// A file in UTF-8 or UTF-16 behind a byte-order mark is parsed as its GBK text and keeps its
+/// encoding (IniFileText).
 ///
 /// A line ends at CR LF, LF or a lone CR, and is read up to its first zero byte. Section and
 /// key names match without regard to ASCII letter case; blanks around a name are not part of
@@ -49,15 +53,20 @@ public:
     std::optional<std::string> Find(std::string_view section, std::string_view key) const;
 
     /// Replaces the entry's line in place, or adds "key=value" after the last line of the
-    /// section that is not blank, or the section with its entry at the end of the file. The
-    /// value ends at its first line break or zero byte, since nothing after one would read
-    /// back, and is written as ValueAsWritten gives it. False, and nothing changed, for a name
-    /// that could not be read back as itself (empty, with a line break, a key with "=" or
-    /// starting with "[", a section with "]").
+    /// section that is not blank, or the section with its entry at the end of the file; an
+    /// entry that already reads as the value keeps its line as it is. The value ends at its
+    /// first line break or zero byte, since nothing after one would read back, is written as
+    /// ValueAsWritten gives it, and reads back as the file will give it (AsReadBack). False,
+    /// and nothing changed, for a name that could not be read back as itself (empty, with a
+    /// line break, a key with "=" or starting with "[", a section with "]", bytes that form no
+    /// GBK character in a UTF-8 or UTF-16 file).
     bool Set(std::string_view section, std::string_view key, std::string_view value);
 
     /// The file as it now stands: every byte read, with the entries set woven in.
     std::string Bytes() const;
+
+    /// How the file holds its text: GBK, or the encoding its byte-order mark names.
+    platform::FileEncoding Encoding() const { return file_.Encoding(); }
 
 private:
     struct Span {
@@ -79,15 +88,13 @@ private:
 
     void Index();
     void IndexLine(Span line, std::size_t next);
-    std::string_view View(Span span) const {
-        return std::string_view(bytes_).substr(span.begin, span.length);
-    }
+    std::string_view View(Span span) const { return file_.Text().substr(span.begin, span.length); }
     std::string_view SectionName(const Section& section) const;
     Section* FindSection(std::string_view name);
     std::size_t AddedBytes() const;
     const Section* FindSection(std::string_view name) const;
 
-    std::string bytes_;
+    IniFileText file_;
     std::vector<Section> sections_;                // in file order, then those Set added
     std::vector<Span> entries_;                    // the text of every line in a section that holds an "="
     std::map<std::size_t, std::string> replaced_;  // entry index, its new line

@@ -22,12 +22,15 @@ enum class Encoding { None = -1, Gbk = 0, Utf8 = 1, Utf16 = 2 };
 
 /// The kind of control that holds an option, which also gives how it is stored: the current tab
 /// and a list's selected item as numbers, a check box as a flag under its caption, and an edit
-/// box's text as a text.
-enum class ControlKind { Tabs, List, CheckBox, EditBox };
+/// box's text as a text. An option without a control lives in the settings file alone, stored
+/// by its type (a flag as a check box is).
+enum class ControlKind { Tabs, List, CheckBox, EditBox, None };
 
 // ROW(field name, type, control kind, control name, settings key, initial value), in the order the keys
 // are loaded and saved. A check box's key is its caption; an option without a key is not saved.
-// The initial texts are ASCII, so they are GBK as written.
+// The initial texts are ASCII, so they are GBK as written. nonGbkAsReferences: a character of a
+// source (its text or its name) without a GBK form becomes its numeric reference ("&#169;") rather
+// than "?" in the page, and so does one typed into a template.
 // clang-format off
 #define TESSIVANE_OPTIONS(ROW)                                                                            \
     ROW(templateIndex,    int,         Tabs,     u8"选择夹模板",              u8"模板序号",             0)                         \
@@ -47,7 +50,8 @@ enum class ControlKind { Tabs, List, CheckBox, EditBox };
     ROW(useRegex,         bool,        CheckBox, u8"选择框使用正则",          u8"使用正则",             true)                      \
     ROW(matchText,        std::string, EditBox,  u8"编辑框匹配式",            u8"匹配式",               "(.+)[_-].*")              \
     ROW(replaceText,      std::string, EditBox,  u8"编辑框替换式",            u8"替换式",               "$1")                      \
-    ROW(keepRandomLinks,  bool,        CheckBox, u8"选择框固定随机链接",      u8"固定随机链接",         false)
+    ROW(keepRandomLinks,  bool,        CheckBox, u8"选择框固定随机链接",      u8"固定随机链接",         false)                     \
+    ROW(nonGbkAsReferences, bool,      None,     u8"",                        u8"非GBK字符转为实体",    true)
 // clang-format on
 
 /// One enumerator per row, named after its field.
@@ -94,6 +98,7 @@ struct OptionRow {
     OptionMember member;
 
     bool IsSaved() const { return !key->utf8().empty(); }
+    bool HasControl() const { return kind != ControlKind::None; }
 };
 
 inline constexpr OptionRow kOptionRows[] = {
@@ -120,6 +125,8 @@ constexpr bool Holds(ControlKind kind) {
             return std::is_same_v<T, bool>;
         case ControlKind::EditBox:
             return std::is_same_v<T, std::string>;
+        case ControlKind::None:
+            return true;
     }
     return false;
 }

@@ -1,4 +1,4 @@
-// The fifteen saved options in their load and save order, over the settings store.
+// The saved options in their load and save order, over the settings store.
 #include "settings/SavedSettings.h"
 
 #include <algorithm>

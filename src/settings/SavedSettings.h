@@ -23,7 +23,7 @@ struct SettingsLoad {
     std::array<FileLoad, kTemplateCount> templates;
 };
 
-/// Reads the templates of the folder and the section's fifteen keys into options, the settings
+/// Reads the templates of the folder and every saved key of the section into options, the settings
 /// file once for all keys; what is missing keeps the value options already holds. Values are
 /// clamped as the controls would. An empty folder (no settings folder) reads nothing.
 SettingsLoad LoadSettings(SettingsStore& store, const std::filesystem::path& folder,
@@ -64,7 +64,7 @@ bool SaveSettings(SettingsStore& store, const std::filesystem::path& folder,
 
 /// Applies one key in its stored form, as LoadSettings would have read it from a line of the
 /// file (key and value GBK; blanks around them and quotes enclosing the value dropped). False
-/// when the key is not one of the fifteen.
+/// when the key is not one of the saved keys.
 bool ApplyStoredValue(GenerationOptions& options, std::string_view key, std::string_view storedValue);
 
 }  // namespace tessivane::settings

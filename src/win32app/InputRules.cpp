@@ -46,7 +46,7 @@ void InputRules::KeepDigitsOnly(HWND box) {
     SetWindowSubclass(box, DigitsOnly, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
-void InputRules::Changed(HWND box) const {
+void InputRules::Changed(HWND box, bool templateBox) const {
     if (fromCode_ > 0) {
         return;
     }
@@ -55,13 +55,14 @@ void InputRules::Changed(HWND box) const {
     DWORD end = 0;
     SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     if (AwaitsTrailSurrogate(text, end)) {
-        return;  // a character beyond the BMP comes as two WM_CHARs: convert it whole, as one "?"
+        return;  // a character beyond the BMP comes as two WM_CHARs: convert it whole, as one
     }
-    const std::wstring form = GbkForm(text);
+    const platform::NonGbk nonGbk = templateBox ? templateInput_ : platform::NonGbk::BestFit;
+    const std::wstring form = GbkForm(text, nonGbk);
     if (form == text) {
         return;
     }
-    const auto caret = static_cast<LPARAM>(GbkForm(std::wstring_view(text).substr(0, end)).size());
+    const auto caret = static_cast<LPARAM>(GbkForm(std::wstring_view(text).substr(0, end), nonGbk).size());
     SetWindowTextW(box, form.c_str());
     SendMessageW(box, EM_SETSEL, static_cast<WPARAM>(caret), caret);
 }

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "platform/CodePage.h"
+
 namespace tessivane::win32app {
 
 class InputRules {
@@ -12,8 +14,12 @@ public:
     void KeepDigitsOnly(HWND box);
 
     /// After any change of an edit box's text (EN_CHANGE): a character without a GBK form turns
-    /// into what saving writes for it, the caret staying after the same characters.
-    void Changed(HWND box) const;
+    /// into what saving writes for it, or in a template box as the template input says, the caret
+    /// staying after the same characters.
+    void Changed(HWND box, bool templateBox) const;
+
+    /// What a character GBK lacks becomes in a template box: "?" or its reference.
+    void SetTemplateInput(platform::NonGbk nonGbk) { templateInput_ = nonGbk; }
 
     /// While one lives, texts set from the window's own code pass unchanged.
     class FromCode {
@@ -32,6 +38,7 @@ private:
                                        DWORD_PTR rules);
 
     int fromCode_ = 0;
+    platform::NonGbk templateInput_ = platform::NonGbk::Reference;  // the option's initial value
 };
 
 }  // namespace tessivane::win32app

@@ -252,7 +252,7 @@ void MainWindow::Command(WORD id, WORD code, HWND control) {
         case ControlKind::EditBox:
         case ControlKind::TemplateBox:
             if (code == EN_CHANGE) {
-                rules_.Changed(control);
+                rules_.Changed(control, row->kind == ControlKind::TemplateBox);
             }
             break;
         default:

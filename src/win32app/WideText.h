@@ -32,8 +32,8 @@ inline std::string ToGbk(std::wstring_view wide) {
 }
 
 /// What saving the text and loading it again would show.
-inline std::wstring GbkForm(std::wstring_view wide) {
-    return Wide(platform::GbkForm(Utf16(wide)));
+inline std::wstring GbkForm(std::wstring_view wide, platform::NonGbk nonGbk = platform::NonGbk::BestFit) {
+    return Wide(platform::GbkForm(Utf16(wide), nonGbk));
 }
 
 }  // namespace tessivane::win32app

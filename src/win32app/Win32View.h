@@ -43,6 +43,7 @@ public:
     bool TemplateEdited(int index) override { return templates_.Edited(index); }
     void InsertIntoTemplate(int index, std::string_view utf8) override;
     void ShowTemplate(int index, bool shown) override { templates_.Show(index, shown); }
+    void SetTemplateInput(platform::NonGbk nonGbk) override { rules_.SetTemplateInput(nonGbk); }
     void FocusTemplate(int index) override { templates_.Focus(index); }
 
     void SetImportCaption(window::ImportButton button, std::string_view utf8) override;

@@ -74,6 +74,7 @@ constexpr ControlKind KindOf(settings::ControlKind kind) {
         case settings::ControlKind::CheckBox:
             return CheckBox;
         case settings::ControlKind::EditBox:
+        case settings::ControlKind::None:  // no row of the table is made of an option without a control
             return EditBox;
     }
     return EditBox;

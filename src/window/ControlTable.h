@@ -32,7 +32,7 @@ std::vector<std::string_view> ItemsOf(const ControlRow& control);
 /// and labels never. The keys reach every command this way; a picture does what its link does.
 bool TakesFocus(const ControlRow& control);
 
-/// The control that holds the option.
+/// The control that holds the option; only for an option with one (OptionRow::HasControl).
 const ControlRow& OptionControl(settings::OptionId id);
 
 /// The template box on tab `index`, from 0.

@@ -59,7 +59,13 @@ void ShowOption(WindowView& view, settings::OptionId id, const engine::OptionVal
         value);
 }
 
-settings::GenerationOptions ReadOptions(WindowView& view, const TemplateTexts& templates) {
+engine::OptionValue ReadOption(WindowView& view, const settings::GenerationOptions& unshown,
+                               settings::OptionId id) {
+    return settings::Row(id).HasControl() ? ReadOption(view, id) : engine::ValueOf(unshown, id);
+}
+
+settings::GenerationOptions ReadOptions(WindowView& view, const TemplateTexts& templates,
+                                        const settings::GenerationOptions& unshown) {
     settings::GenerationOptions options;
     for (int i = 0; i < settings::kTemplateCount; ++i) {
         options.templates[static_cast<std::size_t>(i)] = templates.Text(view, i);
@@ -68,7 +74,7 @@ settings::GenerationOptions ReadOptions(WindowView& view, const TemplateTexts& t
         std::visit(
             [&](auto member) {
                 options.*member =
-                    std::get<typename FieldOf<decltype(member)>::Type>(ReadOption(view, row.id));
+                    std::get<typename FieldOf<decltype(member)>::Type>(ReadOption(view, unshown, row.id));
             },
             row.member);
     }
@@ -80,8 +86,15 @@ void ShowOptions(const settings::GenerationOptions& options, WindowView& view, T
         templates.Show(view, i, options.templates[static_cast<std::size_t>(i)]);
     }
     for (const settings::OptionRow& row : settings::kOptionRows) {
-        ShowOption(view, row.id, engine::ValueOf(options, row.id));
+        if (row.HasControl()) {
+            ShowOption(view, row.id, engine::ValueOf(options, row.id));
+        }
     }
+    view.SetTemplateInput(TemplateInput(options));
+}
+
+platform::NonGbk TemplateInput(const settings::GenerationOptions& options) {
+    return options.nonGbkAsReferences ? platform::NonGbk::Reference : platform::NonGbk::BestFit;
 }
 
 }  // namespace tessivane::window

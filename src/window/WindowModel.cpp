@@ -25,7 +25,7 @@ WindowModel::WindowModel(AppObjects& objects, WindowView& view, Dialogs& dialogs
           view, dialogs, clock, *objects.files, objects.stopRequested,
           [this](const engine::ArticleList& list) { RunGeneration(list); },
           [this] {
-              ViewOptions options(view_, templates_);
+              ViewOptions options(view_, templates_, settings_.Unshown());
               return TitlePatternRefusal(options, *objects_.regex);
           }) {}
 
@@ -132,7 +132,7 @@ void WindowModel::Import(Command command) {
 }
 
 void WindowModel::RunGeneration(const engine::ArticleList& list) {
-    ViewOptions options(view_, templates_);
+    ViewOptions options(view_, templates_, settings_.Unshown());
     WindowRunHost host(view_, dialogs_, clock_, objects_.stopRequested, closePending_);
     engine::RunContext context{.options = options,
                                .host = host,

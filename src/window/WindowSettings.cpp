@@ -3,6 +3,7 @@
 #include "window/WindowSettings.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "settings/SettingsFiles.h"
 #include "window/OptionTransfer.h"
@@ -13,8 +14,9 @@ void WindowSettings::Load(WindowView& view) {
     settings::GenerationOptions options = settings::DesignedOptions();
     settings::LoadSettings(*objects_.store, objects_.settingsFolder, options);
     ShowOptions(options, view, templates_);
+    unshown_ = std::move(options);
     // As the controls hold them, a stored value clamped: only what the user changes differs.
-    saved_ = ReadOptions(view, templates_);
+    saved_ = ReadOptions(view, templates_, unshown_);
 }
 
 settings::SaveScope WindowSettings::Changes(const settings::GenerationOptions& now) const {
@@ -30,7 +32,7 @@ settings::SaveScope WindowSettings::Changes(const settings::GenerationOptions& n
 }
 
 std::vector<settings::SaveFailure> WindowSettings::Save(WindowView& view) {
-    const settings::GenerationOptions now = ReadOptions(view, templates_);
+    const settings::GenerationOptions now = ReadOptions(view, templates_, unshown_);
     const std::filesystem::path& folder = objects_.settingsFolder;
     std::vector<settings::SaveFailure> failures =
         settings::SaveSettings(*objects_.store, folder, now, Changes(now));
@@ -53,7 +55,7 @@ std::vector<settings::SaveFailure> WindowSettings::Save(WindowView& view) {
 }
 
 bool WindowSettings::Unsaved(WindowView& view) const {
-    const settings::SaveScope changes = Changes(ReadOptions(view, templates_));
+    const settings::SaveScope changes = Changes(ReadOptions(view, templates_, unshown_));
     return std::ranges::any_of(changes.templates, std::identity()) ||
            std::ranges::any_of(changes.options, std::identity());
 }

@@ -27,12 +27,16 @@ public:
     /// Whether the controls hold a template or a saved option that is not saved yet.
     bool Unsaved(WindowView& view) const;
 
+    /// The options as loaded: those without a control are read from here.
+    const settings::GenerationOptions& Unshown() const { return unshown_; }
+
 private:
     settings::SaveScope Changes(const settings::GenerationOptions& now) const;
 
     AppObjects& objects_;
     TemplateTexts& templates_;
     settings::GenerationOptions saved_;  // as this copy loaded or last wrote them, as the controls show them
+    settings::GenerationOptions unshown_;  // as loaded: the options without a control are read from here
 };
 
 }  // namespace tessivane::window

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/CodePage.h"
 #include "settings/OptionTable.h"
 
 namespace tessivane::window {
@@ -47,6 +48,10 @@ public:
     /// reach of the box's undo, and gives the box the focus with the caret after it.
     virtual void InsertIntoTemplate(int index, std::string_view utf8) = 0;
     virtual void ShowTemplate(int index, bool shown) = 0;
+    /// How the template boxes take a character without a GBK form as it is typed, pasted or
+    /// dropped: as what saving writes for it, or as its numeric reference. It holds from the
+    /// settings' load on; texts set from code keep what they hold.
+    virtual void SetTemplateInput(platform::NonGbk nonGbk) = 0;
     virtual void FocusTemplate(int index) = 0;
 
     virtual void SetImportCaption(ImportButton button, std::string_view utf8) = 0;

@@ -48,6 +48,9 @@ TEST_F(EnablingRulesTest, FirstStartShowsTheDesignedValuesAndTheStatesTheRulesGi
     OpenWindow();
     const settings::GenerationOptions designed = settings::DesignedOptions();
     for (const settings::OptionRow& row : settings::kOptionRows) {
+        if (!row.HasControl()) {
+            continue;
+        }
         EXPECT_EQ(Control(row.id)->isEnabled(), window::Enabled(row.id, designed)) << row.field;
         if (row.kind == settings::ControlKind::CheckBox) {
             EXPECT_EQ(Control<QCheckBox>(row.id)->isChecked(),

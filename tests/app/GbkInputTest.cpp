@@ -1,6 +1,7 @@
 // Edit boxes hold text in its GBK form from the moment it is typed, committed, pasted, dropped or
 // put in by an assistive tool, so that what a box shows is what its template file or setting
-// holds after closing; the page-size box keeps digits only by every path.
+// holds after closing; in a template box a character GBK lacks becomes its numeric reference
+// unless 非GBK字符转为实体 is 假. The page-size box keeps digits only by every path.
 #include <QAccessible>
 #include <QClipboard>
 #include <QCoreApplication>
@@ -16,6 +17,7 @@
 #include "WindowFixture.h"
 #include "app/GbkQString.h"
 #include "app/TemplateTabs.h"
+#include "platform/CodePage.h"
 #include "settings/SavedSettings.h"
 
 namespace tessivane::app::testing {
@@ -29,8 +31,14 @@ const QString kInputs[] = {
 };
 
 // What saving and loading give back, from the platform's own conversion.
-QString Saved(const QString& text) {
-    return FromGbk(ToGbk(text));
+QString Saved(const QString& text, platform::NonGbk nonGbk = platform::NonGbk::BestFit) {
+    return FromGbk(platform::Utf16ToGbk(Utf16(text), nonGbk));
+}
+
+constexpr platform::NonGbk kTemplateInputs[] = {platform::NonGbk::Reference, platform::NonGbk::BestFit};
+
+const char* Name(platform::NonGbk nonGbk) {
+    return nonGbk == platform::NonGbk::Reference ? "references" : "best fit";
 }
 
 enum class Way { Typed, Committed, Pasted };
@@ -74,23 +82,57 @@ protected:
 
     QPlainTextEdit* TemplateBox() { return window_->templates().box(0); }
     QLineEdit* FolderFilter() { return Find<QLineEdit>(u"编辑框目录过滤"); }
+
+    // Opens the window again over a settings file that has the option on (the key absent) or off.
+    void ReopenWith(platform::NonGbk templateInput) {
+        window_->close();
+        window_.reset();
+        const std::filesystem::path file = settings::SettingsFilePath(SettingsFolder());
+        WriteFile(file, templateInput == platform::NonGbk::Reference
+                            ? FromUtf8Gbk("[基本配置]\r\n")
+                            : FromUtf8Gbk("[基本配置]\r\n非GBK字符转为实体=假\r\n"));
+        templateInput_ = templateInput;
+        OpenWindow();
+    }
+    static std::string FromUtf8Gbk(std::string_view utf8) { return platform::Utf8ToGbk(utf8); }
+
+    // What a template box holds of the text as it comes in.
+    QString InTemplate(const QString& text) const { return Saved(text, templateInput_); }
+
+    platform::NonGbk templateInput_ = platform::NonGbk::Reference;  // the option's initial value
 };
 
 TEST_F(GbkInputTest, TemplateBoxShowsAtOnceWhatItsFileWillHold) {
-    for (const Way way : kWays) {
-        for (const QString& input : kInputs) {
-            SCOPED_TRACE(Name(way));
-            SCOPED_TRACE(input.toStdString());
-            QPlainTextEdit* box = TemplateBox();
-            box->setPlainText(u"<>"_s);
-            box->moveCursor(QTextCursor::Start);
-            box->moveCursor(QTextCursor::Right);
-            Enter(box, input, way);
-            const QString shown = u'<' + Saved(input) + u'>';
-            EXPECT_EQ(box->toPlainText(), shown);
-            EXPECT_EQ(box->textCursor().position(), shown.size() - 1);
+    for (const platform::NonGbk templateInput : kTemplateInputs) {
+        ReopenWith(templateInput);
+        for (const Way way : kWays) {
+            for (const QString& input : kInputs) {
+                SCOPED_TRACE(Name(templateInput));
+                SCOPED_TRACE(Name(way));
+                SCOPED_TRACE(input.toStdString());
+                QPlainTextEdit* box = TemplateBox();
+                box->setPlainText(u"<>"_s);
+                box->moveCursor(QTextCursor::Start);
+                box->moveCursor(QTextCursor::Right);
+                Enter(box, input, way);
+                const QString shown = u'<' + InTemplate(input) + u'>';
+                EXPECT_EQ(box->toPlainText(), shown);
+                EXPECT_EQ(box->textCursor().position(), shown.size() - 1);
+            }
         }
     }
+}
+
+// With references a pasted character GBK lacks is kept, written as HTML writes it.
+TEST_F(GbkInputTest, TemplateBoxTakesWhatGbkLacksAsItsReference) {
+    TemplateBox()->clear();
+    Enter(TemplateBox(), u"©2024 한 😀"_s, Way::Pasted);
+    EXPECT_EQ(TemplateBox()->toPlainText(), u"&#169;2024 &#54620; &#128512;");
+    ReopenWith(platform::NonGbk::BestFit);
+    EXPECT_EQ(TemplateBox()->toPlainText(), u"&#169;2024 &#54620; &#128512;");  // as saved
+    TemplateBox()->clear();
+    Enter(TemplateBox(), u"©"_s, Way::Pasted);
+    EXPECT_EQ(TemplateBox()->toPlainText(), u"?");
 }
 
 TEST_F(GbkInputTest, OptionBoxShowsAtOnceWhatItsSettingWillHold) {
@@ -158,7 +200,7 @@ TEST_F(GbkInputTest, ALargePasteArrivesWholeWithItsLineBreaks) {
     QPlainTextEdit* box = TemplateBox();
     box->clear();
     Enter(box, large, Way::Pasted);
-    EXPECT_EQ(box->toPlainText(), Saved(large));
+    EXPECT_EQ(box->toPlainText(), InTemplate(large));
     EXPECT_EQ(box->blockCount(), 20001);
 }
 
@@ -220,18 +262,23 @@ void EnterBy(QWidget* box, QWidget* dropTarget, const QString& text, Path path) 
 
 TEST_F(GbkInputTest, WhateverPathTextComesByTheBoxShowsWhatItsFileWillHold) {
     const QString input = u"版权©2024•完"_s;
-    for (const Path path : kPaths) {
-        SCOPED_TRACE(Name(path));
-        QPlainTextEdit* box = TemplateBox();
-        box->clear();
-        EnterBy(box, box->viewport(), input, path);
-        EXPECT_EQ(box->toPlainText(), Saved(input));
-        EXPECT_EQ(window_->templates().TemplateText(0), ToGbk(input));
+    for (const platform::NonGbk templateInput : kTemplateInputs) {
+        ReopenWith(templateInput);
+        for (const Path path : kPaths) {
+            SCOPED_TRACE(Name(templateInput));
+            SCOPED_TRACE(Name(path));
+            QPlainTextEdit* box = TemplateBox();
+            box->clear();
+            EnterBy(box, box->viewport(), input, path);
+            EXPECT_EQ(box->toPlainText(), InTemplate(input));
+            EXPECT_EQ(window_->templates().TemplateText(0),
+                      platform::Utf16ToGbk(Utf16(input), templateInput));
 
-        QLineEdit* filter = FolderFilter();
-        filter->clear();
-        EnterBy(filter, filter, input, path);
-        EXPECT_EQ(filter->text(), Saved(input));
+            QLineEdit* filter = FolderFilter();
+            filter->clear();
+            EnterBy(filter, filter, input, path);
+            EXPECT_EQ(filter->text(), Saved(input));  // the option is the template boxes' alone
+        }
     }
 }
 
@@ -240,11 +287,11 @@ TEST_F(GbkInputTest, UndoNeverBringsBackWhatAnAssistiveToolInserted) {
     QPlainTextEdit* box = TemplateBox();
     box->setPlainText(u"ab"_s);
     QAccessible::queryAccessibleInterface(box)->editableTextInterface()->insertText(1, u"©"_s);
-    EXPECT_EQ(box->toPlainText(), u'a' + Saved(u"©"_s) + u'b');
+    EXPECT_EQ(box->toPlainText(), u'a' + InTemplate(u"©"_s) + u'b');
     box->undo();
-    EXPECT_EQ(box->toPlainText(), u'a' + Saved(u"©"_s) + u'b');
+    EXPECT_EQ(box->toPlainText(), u'a' + InTemplate(u"©"_s) + u'b');
     box->redo();
-    EXPECT_EQ(box->toPlainText(), u'a' + Saved(u"©"_s) + u'b');
+    EXPECT_EQ(box->toPlainText(), u'a' + InTemplate(u"©"_s) + u'b');
 }
 
 struct DigitsCase {

@@ -34,7 +34,7 @@ protected:
     std::vector<QString> Shown() const {
         std::vector<QString> shown;
         for (const settings::OptionRow& row : settings::kOptionRows) {
-            QWidget* control = Control(row);
+            QWidget* control = row.HasControl() ? Control(row) : nullptr;
             switch (row.kind) {
                 case settings::ControlKind::Tabs:
                     shown.push_back(QString::number(static_cast<TemplateTabs*>(control)->currentIndex()));
@@ -48,6 +48,9 @@ protected:
                 case settings::ControlKind::EditBox:
                     shown.push_back(static_cast<QLineEdit*>(control)->text());
                     break;
+                case settings::ControlKind::None:
+                    shown.emplace_back();
+                    break;
             }
         }
         return shown;
@@ -55,7 +58,7 @@ protected:
 
     // Changes the control to another value than it shows, whether a rule disables it or not.
     void Change(const settings::OptionRow& row) const {
-        QWidget* control = Control(row);
+        QWidget* control = row.HasControl() ? Control(row) : nullptr;
         switch (row.kind) {
             case settings::ControlKind::Tabs:
                 window_->templates().setCurrentIndex(3);
@@ -69,6 +72,8 @@ protected:
                 break;
             case settings::ControlKind::EditBox:
                 static_cast<QLineEdit*>(control)->setText(u"12"_s);
+                break;
+            case settings::ControlKind::None:
                 break;
         }
     }
@@ -110,6 +115,9 @@ TEST_F(WindowSettingsTest, ChangedControlsComeBackAfterClosingAndUnsavedOnesDoNo
     ReopenWindow();
     const std::vector<QString> after = Shown();
     for (const settings::OptionRow& row : settings::kOptionRows) {
+        if (!row.HasControl()) {
+            continue;
+        }
         const auto i = static_cast<std::size_t>(row.id);
         EXPECT_NE(changed[i], before[i]) << row.field;
         EXPECT_EQ(after[i], row.IsSaved() ? changed[i] : before[i]) << row.field;
@@ -170,11 +178,12 @@ TEST_F(WindowSettingsTest, AnUntouchedTemplateIsSavedByteForByteEvenWhereItIsNoG
     window_->close();
     EXPECT_EQ(ReadFile(TemplateFile(4)), bytes);
 
-    // Once edited, it is saved as the box shows it.
+    // Once edited, it is saved as the box shows it: the U+FFFD as its reference, which a page
+    // shows as that very character (as "?" with 非GBK字符转为实体=假).
     OpenWindow();
     window_->templates().box(3)->appendPlainText(u"edited"_s);
     window_->close();
-    EXPECT_EQ(ReadFile(TemplateFile(4)), ToGbk(FromGbk(bytes)) + "\r\nedited");
+    EXPECT_EQ(ReadFile(TemplateFile(4)), "<p>&#65533; " + platform::Utf8ToGbk("中文") + "</p>\r\n\r\nedited");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <streambuf>
 
 #include "CliRunFixture.h"
+#include "cli/HttpUrl.h"
 #include "cli/Sitemap.h"
 #include "platform/CodePage.h"
 #include "tessivane/Version.h"
@@ -171,6 +172,14 @@ TEST_F(CliRunTest, FileNamesBeginningWithADashFollowTheSeparator) {
     EXPECT_EQ(run.out, "-x.txt\t-x\n---y.txt\t---y\n");
 }
 
+// Options are "-x" and "--xx" only, on every system: a rooted path is a source even where Windows
+// programs take "/x" for an option.
+TEST_F(CliRunTest, ARootedPathIsASourceNeverAnOption) {
+    const Outcome run = Run({"--titles", "--set", "标题来源=0", "/titles", "/q", "/data/a.txt"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "titles\ttitles\nq\tq\na.txt\ta\n");
+}
+
 TEST_F(CliRunTest, SettingsWrittenByOtherToolsAreReadAndAnUnreadableFileStopsTheRun) {
     const fs::path ini = root_ / "config" / P(platform::GbkToUtf8(G("程序配置.ini")));
     Write("config/" + U8(ini.filename()),
@@ -311,16 +320,14 @@ TEST_F(CliRunTest, TitlesEscapeControlCharactersAndBackslashes) {
 
 // Two sources that make one page name lose a page: each such pair is named.
 TEST_F(CliRunTest, SourcesThatMakeOnePageNameAreNamed) {
+    // The page is named as it is on the disk. Windows takes letters of either case for one name.
 #ifdef _WIN32
-    // Windows takes letters of either case for one name; a "?" it does not allow at all.
-    const std::string first = "X.txt";
-    const std::string second = "x.htm";
-    const std::string page = "x.htm";
+    const std::string first = "X😀.txt";
 #else
     const std::string first = "x😀.txt";
-    const std::string second = "x😁.txt";
-    const std::string page = "x?.htm";
 #endif
+    const std::string second = "x😀.htm";
+    const std::string page = "x😀.htm";
     Write("src/" + first, "one");
     Write("src/" + second, "two");
     Write("src/A.htm", "three");
@@ -423,6 +430,35 @@ TEST_F(CliRunTest, SitemapListsThePagesWithTheDaysTheirBytesChanged) {
     EXPECT_EQ(tessivane::testing::ReadBytes(site / "sitemap.xml"), expected);
 }
 
+// A source whose name holds characters GBK lacks: its page keeps the name, which --titles, the
+// sitemap and the messages give as it is on the disk; its title has their references, or "?" with
+// 非GBK字符转为实体=假. A UTF-8 article's text likewise.
+TEST_F(CliRunTest, CharactersGbkLacksKeepTheirPlaceInNamesTitlesAndText) {
+    Write("src/a©b.txt", "\xE2\x84\xA2\r\nx");
+    EXPECT_EQ(Run({"--titles", "--set", "标题来源=0", Src("a©b.txt")}).out, "a©b.txt\ta&#169;b\n");
+    EXPECT_EQ(Run({"--titles", "--set", "标题来源=0", "--set", "非GBK字符转为实体=假", Src("a©b.txt")}).out,
+              "a©b.txt\ta?b\n");
+    EXPECT_EQ(Run({"--titles", "--set", "标题来源=2", "--set", "文件编码=1", Src("a©b.txt")}).out,
+              "a©b.txt\t&#8482;\n");
+
+    // The sitemap and --changed find the page by its name on the disk: a <lastmod> from its file.
+    const fs::path site = root_ / "site";
+    const fs::path changed = root_ / "changed.txt";
+    const Outcome run = Run({"--output", U8(site), "--sitemap", "https://example.com/", "--changed",
+                             U8(changed), "--set", "文件编码=1", Src("a©b.txt")});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(tessivane::testing::ReadBytes(site / P("a©b.txt")), "<title>&#8482;</title>#|#|a%C2%A9b.txt|x");
+    const std::string sitemap = tessivane::testing::ReadBytes(site / "sitemap.xml");
+    EXPECT_NE(sitemap.find("<loc>https://example.com/a%C2%A9b.txt</loc><lastmod>"), std::string::npos)
+        << sitemap;
+    EXPECT_EQ(tessivane::testing::ReadBytes(changed),
+              "https://example.com/a%C2%A9b.txt\nhttps://example.com/sitemap.xml\n");
+
+    fs::create_directories(site / P("a©b.htm"));  // a folder in the page's place
+    const Outcome blocked = Run({"--output", U8(site), "--set", "生成文件的扩展名：=真", Src("a©b.txt")});
+    EXPECT_NE(blocked.err.find("cannot write the page a©b.htm: "), std::string::npos) << blocked.err;
+}
+
 // The last line says what the run did to the folder, --quiet or not; --changed lists exactly the
 // files written, as names in the folder or as URLs under the sitemap's base, and is written also
 // when nothing changed.
@@ -470,9 +506,15 @@ TEST_F(CliRunTest, TheChangedListNeverTakesThePlaceOfAPageASourceOrTheSettings) 
 
 TEST_F(CliRunTest, SitemapFailuresAndRefusals) {
     const fs::path site = root_ / "site";
-    const Outcome badUrl = Run({"--output", U8(site), "--sitemap", "ftp://example.com/", Src("A.txt")});
-    EXPECT_EQ(badUrl.exitCode, 2);
-    EXPECT_FALSE(fs::exists(site));
+    for (const std::string url : {"ftp://example.com/", "https://example.com/%zz"}) {
+        const Outcome badUrl = Run({"--output", U8(site), "--sitemap", url, Src("A.txt")});
+        EXPECT_EQ(badUrl.exitCode, 2);
+        EXPECT_EQ(badUrl.err,
+                  "tessivane-cli: --sitemap takes an absolute http or https URL without query or "
+                  "fragment, got '" +
+                      url + "': " + *HttpUrlProblem(url) + "\n");
+        EXPECT_FALSE(fs::exists(site));
+    }
 
     EXPECT_EQ(Run({"--titles", "--sitemap", "https://example.com/", Src("A.txt")}).exitCode, 0);
     EXPECT_FALSE(fs::exists(root_ / "src" / P(platform::GbkToUtf8(G("模板生成目录")))));
@@ -516,20 +558,25 @@ protected:
 TEST_F(CliRunTest, OutputThatCannotBeWrittenIsNamedAndFailsTheStatus) {
     const struct {
         std::error_code cause;
+        bool closedPipeEndsQuietly;
         int exitCode;
         std::string err;
     } cases[] = {
-        {std::make_error_code(std::errc::no_space_on_device), 1,
+        {std::make_error_code(std::errc::no_space_on_device), true, 1,
          "tessivane-cli: cannot write to standard output: No space left on device\n"},
-        {std::make_error_code(std::errc::bad_file_descriptor), 1,
+        {std::make_error_code(std::errc::bad_file_descriptor), true, 1,
          "tessivane-cli: cannot write to standard output: Bad file descriptor\n"},
-        {std::make_error_code(std::errc::broken_pipe), 141, ""},  // the reader is gone: quietly
+        {std::make_error_code(std::errc::broken_pipe), true, 141, ""},  // the reader is gone: quietly
+        {std::make_error_code(std::errc::broken_pipe), false, 1,        // its signal ignored: a failed write
+         "tessivane-cli: cannot write to standard output: " +
+             std::make_error_code(std::errc::broken_pipe).message() + "\n"},
     };
     for (const auto& c : cases) {
         FailingBuffer buffer;
         std::ostream out(&buffer);
         std::ostringstream err;
-        const CliWorld world{out, err, disk_, clock_, nullptr, false, [&c] { return c.cause; }};
+        const CliWorld world{
+            out, err, disk_, clock_, nullptr, false, [&c] { return c.cause; }, c.closedPipeEndsQuietly};
         for (const bool titles : {true, false}) {
             std::vector<std::string> args = {"tessivane-cli",      "-q",       "--config-dir",
                                              U8(root_ / "config"), "--output", U8(root_ / "site"),

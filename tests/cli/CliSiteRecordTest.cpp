@@ -50,6 +50,24 @@ TEST_F(CliSiteRecordTest, PruneRemovesOnlyThePagesOfRemovedArticles) {
     EXPECT_EQ(tessivane::testing::ReadBytes(Folder() / "mine.htm"), "the webmaster's own");
 }
 
+// Pages whose links escape their names (a character GBK lacks, a "#") are recorded, removed and
+// listed by their names on the disk.
+TEST_F(CliSiteRecordTest, PruneFindsPagesByTheirNamesOnTheDisk) {
+    Write("src/a©b.txt", "x");
+    Write("src/C#.txt", "y");
+    ASSERT_EQ(RunKept({}, {"A.txt", "a©b.txt", "C#.txt"}).exitCode, 0);
+    ASSERT_TRUE(fs::exists(Folder() / P("a©b.txt")));
+
+    const Outcome pruned = RunKept({"--prune"}, {"A.txt"});
+    ASSERT_EQ(pruned.exitCode, 0) << pruned.err;
+    EXPECT_TRUE(pruned.err.ends_with(", 2 removed\n")) << pruned.err;
+    EXPECT_FALSE(fs::exists(Folder() / P("a©b.txt")));
+    EXPECT_FALSE(fs::exists(Folder() / "C#.txt"));
+    const std::string list = tessivane::testing::ReadBytes(List());
+    EXPECT_NE(list.find("-a©b.txt\n"), std::string::npos) << list;
+    EXPECT_NE(list.find("-C#.txt\n"), std::string::npos) << list;
+}
+
 // A state file the run cannot go by is named, with what the run did instead; the site is made
 // all the same and the status is that of the pages.
 TEST_F(CliSiteRecordTest, AStateFileThatCannotBeUsedIsNamed) {

@@ -90,6 +90,7 @@ std::vector<SourceCase> SourceCases() {
         {"leading dash", "-dash.txt", Kind::File, article, "-dash.txt", articlePage},
         {"an option's name", "--help", Kind::File, article, "--help", articlePage},
         {"Chinese", "中文名.txt", Kind::File, article, "中文名.txt", articlePage},
+        {"a character outside GBK", "emoji😀.txt", Kind::File, article, "emoji😀.txt", articlePage},
         {"no extension", "noext", Kind::File, article, "noext", articlePage},
         {"only an extension", ".hidden", Kind::File, article, ".hidden", articlePage},
         {"the longest name", std::string(251, 'n') + ".txt", Kind::File, article,
@@ -105,8 +106,7 @@ std::vector<SourceCase> SourceCases() {
         {"link to a device", "zero.txt", Kind::LinkToFile, "/dev/zero", "zero.txt", "<>", true},
         {"shell characters", "a\"b$c;d&e|f*g?.txt", Kind::File, article, "a\"b$c;d&e|f*g?.txt", articlePage},
         {"backslash", "back\\slash.txt", Kind::File, article, "back\\slash.txt", articlePage},
-        {"a character outside GBK", "emoji😀.txt", Kind::File, article, "emoji?.txt", articlePage},
-        {"a name that is no UTF-8", "bad\xff.txt", Kind::File, article, "bad?.txt", articlePage},
+        {"a name that is no UTF-8", "bad\xff.txt", Kind::File, article, "bad\xff.txt", articlePage},
     };
     cases.insert(cases.end(), posix.begin(), posix.end());
 #endif
@@ -142,19 +142,21 @@ TEST_F(HostileInputTest, EverySourceGetsItsPageWhateverItIsOrIsCalled) {
 }
 
 #ifdef _WIN32
-// A name with a character GBK lacks makes a page name with "?", which Windows does not allow: the
-// page is named as one that could not be written, and the others are written.
+// An extension with "?" makes a page name Windows does not allow: the page is named, as its name
+// would be on the disk, as one that could not be written, and the others are written.
 TEST_F(HostileInputTest, APageNameWindowsDoesNotAllowIsNamedAsUnwritten) {
     Write("src/emoji😀.txt", G("标题"));
     Write("src/a.txt", G("甲"));
-    const Outcome run = RunToSite({}, {Src("emoji😀.txt"), Src("a.txt")});
+    const Outcome run = RunToSite({"--set", "生成文件的扩展名：=真", "--set", "扩展名=h?m"},
+                                  {Src("emoji😀.txt"), Src("a.txt")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(
-        run.err.find("tessivane-cli: cannot write the page emoji?.txt: a name Windows does not allow\n"),
+        run.err.find(
+            "tessivane-cli: cannot write the page emoji😀.h?m: a character Windows does not allow in names\n"),
         std::string::npos)
         << run.err;
-    EXPECT_NE(run.out.find(FailureLine(1, 0)), std::string::npos) << run.out;
-    EXPECT_EQ(Pages().size(), 1u);
+    EXPECT_NE(run.out.find(FailureLine(2, 0)), std::string::npos) << run.out;
+    EXPECT_EQ(Pages().size(), 0u);
 }
 #endif
 
@@ -176,8 +178,20 @@ TEST_F(HostileInputTest, NamesThatLookLikeOptionsAreSourcesAfterTheDoubleDash) {
 struct DecodeCase {
     const char* what;
     std::string bytes;
-    std::string body;  // GBK
+    std::string body;             // GBK, with 非GBK字符转为实体=假
+    std::string referenced = {};  // with references; none: every "?" of body a U+FFFD's reference
 };
+
+std::string Referenced(const DecodeCase& c) {
+    if (!c.referenced.empty()) {
+        return c.referenced;
+    }
+    std::string body;
+    for (const char byte : c.body) {
+        body += byte == '?' ? std::string("&#65533;") : std::string(1, byte);
+    }
+    return body;
+}
 
 TEST_F(HostileInputTest, InvalidTextInEveryEncodingStillGivesItsPage) {
     struct EncodingCases {
@@ -202,7 +216,7 @@ TEST_F(HostileInputTest, InvalidTextInEveryEncodingStillGivesItsPage) {
           {"byte-order mark",
            "\xef\xbb\xbf"
            "ab",
-           "?ab"},
+           "?ab", "&#65279;ab"},
           {"zero byte", std::string("ab\0cd", 5), "ab"},
           {"length 0", "", ""}}},
         {2,
@@ -222,22 +236,27 @@ TEST_F(HostileInputTest, InvalidTextInEveryEncodingStillGivesItsPage) {
           {"big-endian text", std::string("\0a\0b", 4), G("愀戀")},
           {"length 0", "", ""}}},
     };
-    for (const EncodingCases& group : encodings) {
-        std::vector<std::string> files;
-        for (std::size_t i = 0; i < group.cases.size(); ++i) {
-            Write("src/" + std::to_string(group.encoding) + "-" + std::to_string(i) + ".txt",
-                  group.cases[i].bytes);
-            files.push_back(Src(std::to_string(group.encoding) + "-" + std::to_string(i) + ".txt"));
-        }
-        const Outcome run = RunToSite({"--set", "文件编码=" + std::to_string(group.encoding)}, files);
-        EXPECT_EQ(run.exitCode, 0) << run.err;
-        const auto pages = Pages();
-        for (std::size_t i = 0; i < group.cases.size(); ++i) {
-            const DecodeCase& c = group.cases[i];
-            const auto page = pages.find(U8(P(files[i]).filename()));
-            ASSERT_NE(page, pages.end()) << c.what;
-            const std::string title = c.body.substr(0, c.body.find('\0'));
-            EXPECT_EQ(page->second, "<" + title + ">" + c.body) << group.encoding << ": " << c.what;
+    for (const bool references : {false, true}) {
+        for (const EncodingCases& group : encodings) {
+            std::vector<std::string> files;
+            for (std::size_t i = 0; i < group.cases.size(); ++i) {
+                Write("src/" + std::to_string(group.encoding) + "-" + std::to_string(i) + ".txt",
+                      group.cases[i].bytes);
+                files.push_back(Src(std::to_string(group.encoding) + "-" + std::to_string(i) + ".txt"));
+            }
+            const Outcome run = RunToSite({"--set", "文件编码=" + std::to_string(group.encoding), "--set",
+                                           references ? "非GBK字符转为实体=真" : "非GBK字符转为实体=假"},
+                                          files);
+            EXPECT_EQ(run.exitCode, 0) << run.err;
+            const auto pages = Pages();
+            for (std::size_t i = 0; i < group.cases.size(); ++i) {
+                const DecodeCase& c = group.cases[i];
+                const auto page = pages.find(U8(P(files[i]).filename()));
+                ASSERT_NE(page, pages.end()) << c.what;
+                const std::string body = references ? Referenced(c) : c.body;
+                EXPECT_EQ(page->second, "<" + body + ">" + body)
+                    << group.encoding << ": " << c.what << (references ? ", references" : "");
+            }
         }
     }
 }

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "cli/HttpUrl.h"
+
 #include <string>
 #include <vector>
 
@@ -31,6 +33,58 @@ TEST(SitemapTest, TheBaseIsAnAbsoluteHttpUrlEndingInASlash) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SitemapBase(c.url), c.base) << c.url;
+    }
+}
+
+// What RFC 3986 lets an http URL hold, part by part; nothing else makes a location.
+TEST(SitemapTest, TheBaseHoldsOnlyWhatEachPartOfAUrlMay) {
+    const struct {
+        std::string url;
+        std::optional<std::string> problem;
+    } cases[] = {
+        {"https://example.com:65535/a:b@c/!$&'()*+,;=/-._~", std::nullopt},
+        {"http://a:b%2F@[::1]:80/", std::nullopt},
+        {"http://[2001:db8::7]", std::nullopt},
+        {"http://[::ffff:192.0.2.1]/", std::nullopt},
+        {"http://[1:2:3:4:5:6:7:8]/", std::nullopt},
+        {"http://[v1.fe:x]/", std::nullopt},
+        {"http://192.0.2.1:/", std::nullopt},
+        {"http://ex%41mple.com/", std::nullopt},
+        {"https://example.com/<", "'<' cannot stand in its path"},
+        {"https://example.com/>", "'>' cannot stand in its path"},
+        {"https://example.com/\"", "'\"' cannot stand in its path"},
+        {"https://example.com/a\\b", "'\\' cannot stand in its path"},
+        {"https://example.com/{x}", "'{' cannot stand in its path"},
+        {"https://example.com/|", "'|' cannot stand in its path"},
+        {"https://example.com/^`", "'^' cannot stand in its path"},
+        {"https://example.com/[1]", "'[' cannot stand in its path"},
+        {"https://exa<mple.com/", "'<' cannot stand in its host"},
+        {"https://a@b@example.com/", "'@' cannot stand in its host"},
+        {"https://us{er@example.com/", "'{' cannot stand in its user part"},
+        {"https://example.com/%zz", "'%zz' is not a percent-encoded byte"},
+        {"https://example.com/%4", "'%4' is not a percent-encoded byte"},
+        {"https://ex%g1.com/", "'%g1' is not a percent-encoded byte"},
+        {"https://example.com:99999/", "its port 99999 is not one from 1 to 65535"},
+        {"https://example.com:0/", "its port 0 is not one from 1 to 65535"},
+        {"https://example.com:000000080/", std::nullopt},
+        {"https://example.com:8a/", "its port '8a' is not a number"},
+        {"https://:80/", "it has no host"},
+        {"https://user@/", "it has no host"},
+        {"http://[::1/", "its IP address has no closing ']'"},
+        {"http://[::1]x/", "'x' cannot stand after its IP address"},
+        {"http://[1:2:3:4:5:6:7:8:9]/", "'[1:2:3:4:5:6:7:8:9]' is not an IP address"},
+        {"http://[1::2::3]/", "'[1::2::3]' is not an IP address"},
+        {"http://[1:2:3:4:5:6:7::8]/", "'[1:2:3:4:5:6:7::8]' is not an IP address"},
+        {"http://[::256.0.0.1]/", "'[::256.0.0.1]' is not an IP address"},
+        {"http://[12345::]/", "'[12345::]' is not an IP address"},
+        {"http://[example.com]/", "'[example.com]' is not an IP address"},
+        {"https://example.com/a\tb", "it holds a blank, a control character or a character outside ASCII"},
+        {"https://example.com/?q", "it has a query or a fragment"},
+        {"mailto:a@example.com", "it does not start with http:// or https://"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HttpUrlProblem(c.url), c.problem) << c.url;
+        EXPECT_EQ(SitemapBase(c.url).has_value(), !c.problem.has_value()) << c.url;
     }
 }
 

@@ -66,6 +66,11 @@ TEST(LeftCharsTest, CountsDoubleByteCharactersAndCrLfPairsOnce) {
     for (const auto& c : cases) {
         EXPECT_EQ(LeftChars(c.text, c.n), c.expected) << c.text << " " << c.n;
     }
+    // With references, one counts as the character it stands for; without, as its bytes.
+    EXPECT_EQ(LeftChars("a&#128512;b", 2, platform::NonGbk::Reference), "a&#128512;");
+    EXPECT_EQ(LeftChars("a&#128512;b", 2), "a&");
+    EXPECT_EQ(LeftChars("a&#x41;&#;b", 3, platform::NonGbk::Reference), "a&#");
+    EXPECT_EQ(LeftChars("&#169", 2, platform::NonGbk::Reference), "&#");
 }
 
 TEST(FirstLineTitleTest, TakesTheFirstLineThatIsNotEmptyAndDropsItOnlyWithCrLf) {
@@ -140,6 +145,7 @@ TEST_F(ArticleReaderTest, DecodesTheBodyInTheChosenEncoding) {
         int encoding;
         std::string bytes;
         std::string body;
+        bool references = true;
     } cases[] = {
         {0, G("中文") + std::string("\0tail", 5), G("中文")},
         {0, utf16, "A"},
@@ -147,11 +153,18 @@ TEST_F(ArticleReaderTest, DecodesTheBodyInTheChosenEncoding) {
         {1,
          "\xEF\xBB\xBF"
          "abc\xE4\xB8\xAD",
-         "?abc" + G("中")},               // the mark has no GBK form
+         "&#65279;abc" + G("中")},  // the byte-order mark has no GBK form
+        {1,
+         "\xEF\xBB\xBF"
+         "abc\xE4\xB8\xAD",
+         "?abc" + G("中"), false},
         {2, utf16 + "x", "A" + G("中")},  // an odd last byte is ignored
+        {2, std::string("\xA9\0", 2), "&#169;"},
+        {2, std::string("\xA9\0", 2), "?", false},
     };
     for (const auto& c : cases) {
         options_.encoding = static_cast<Encoding>(c.encoding);
+        options_.nonGbkAsReferences = c.references;
         EXPECT_EQ(Read(folder_.Write("in.txt", c.bytes)).body, c.body) << c.encoding;
     }
 }
@@ -176,11 +189,24 @@ TEST_F(ArticleReaderTest, OutputFileNameTakesTheExtensionUnchanged) {
     EXPECT_EQ(Read(folder_.path() / "notes.txt").fileName, "notes.txt");
 }
 
-TEST_F(ArticleReaderTest, NameWithoutGbkFormGetsQuestionMarks) {
+// The page's link leads to the source's own name; the title has what GBK lacks as the text has it.
+TEST_F(ArticleReaderTest, NameWithoutGbkFormLinksToItselfAndTitlesAsTheTextDoes) {
     options_.titleSource = TitleSource::FileName;
-    const ArticleInfo info = Read(folder_.Write("caf\xC3\xA9_\xF0\x9F\x98\x80.txt", "x"));
-    EXPECT_EQ(info.fileName, "caf" + G("é") + "_?.txt");
+    const std::filesystem::path source = folder_.Write("caf\xC3\xA9_\xF0\x9F\x98\x80.txt", "x");
+    ArticleInfo info = Read(source);
+    EXPECT_EQ(info.fileName, "caf" + G("é") + "_%F0%9F%98%80.txt");
+    EXPECT_EQ(info.title, "caf" + G("é") + "_&#128512;");
+    options_.nonGbkAsReferences = false;
+    info = Read(source);
+    EXPECT_EQ(info.fileName, "caf" + G("é") + "_%F0%9F%98%80.txt");
     EXPECT_EQ(info.title, "caf" + G("é") + "_?");
+    options_.titleSource = TitleSource::TitleElement;  // no element: the stem
+    options_.useExtension = true;
+    options_.extension = "h#m";
+    options_.nonGbkAsReferences = true;
+    info = Read(source);
+    EXPECT_EQ(info.fileName, "caf" + G("é") + "_%F0%9F%98%80.h%23m");
+    EXPECT_EQ(info.title, "caf" + G("é") + "_&#128512;");
 }
 
 TEST_F(ArticleReaderTest, ReadsEachOptionAtItsMoment) {
@@ -190,9 +216,9 @@ TEST_F(ArticleReaderTest, ReadsEachOptionAtItsMoment) {
     options_.useRegex = false;
     fakes::RecordingOptions recording(options_);
     ReadArticle(folder_.Write("a.txt", "x\r\n"), recording, regex_, {}, disk_);
-    const std::vector<std::string> expected = {"encoding",     "titleSource", "dropFirstLine",
-                                               "useExtension", "extension",   "rewriteTitle",
-                                               "useRegex",     "matchText",   "replaceText"};
+    const std::vector<std::string> expected = {
+        "encoding",  "nonGbkAsReferences", "titleSource", "dropFirstLine", "useExtension",
+        "extension", "rewriteTitle",       "useRegex",    "matchText",     "replaceText"};
     EXPECT_EQ(recording.reads, expected);
 }
 

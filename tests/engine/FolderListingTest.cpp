@@ -58,7 +58,11 @@ TEST(ListFolderFilesTest, TakesMatchingFilesSortedWithoutDescending) {
     }
     EXPECT_EQ(ListFolderFiles(folder.path(), "*.txt", {}, disk), expected);
     EXPECT_TRUE(ListFolderFiles(folder.path(), "", {}, disk).empty());
-    EXPECT_TRUE(ListFolderFiles(folder.path() / "missing", "*.*", {}, disk).empty());
+    std::error_code cause;
+    EXPECT_TRUE(ListFolderFiles(folder.path() / "missing", "*.*", {}, disk, &cause).empty());
+    EXPECT_EQ(cause, std::errc::no_such_file_or_directory) << cause.message();
+    EXPECT_EQ(ListFolderFiles(folder.path(), "*.txt", {}, disk, &cause), expected);
+    EXPECT_FALSE(cause) << cause.message();
     int pumped = 0;
     EXPECT_EQ(ListFolderFiles(
                   folder.path(), "*.*", [&pumped] { ++pumped; }, disk)

@@ -113,26 +113,34 @@ TEST_F(RunSafetyTest, PageNamesThatWouldLeaveTheFolderAreNeverWritten) {
 // not written, and the source stays as it was.
 TEST_F(RunSafetyTest, PagesThatWouldReplaceASourceAreNotWritten) {
     options_.writeIndex = false;
+    const auto hardLink = [](const fs::path& root) {
+        fs::create_hard_link(root / "src/a.txt", root / P("模板生成目录/a.txt"));
+    };
     const struct {
         const char* what;
         const char* source;                   // relative to the test's folder
         void (*place)(const fs::path& root);  // puts something in the output folder
+        bool hideLinks;                       // as Wine shows a Unix symbolic link: a plain file
     } cases[] = {
-        {"a source of the output folder", "模板生成目录/a.txt", [](const fs::path&) {}},
-        {"a source hard-linked into it", "src/a.txt",
-         [](const fs::path& root) {
-             fs::create_hard_link(root / "src/a.txt", root / P("模板生成目录/a.txt"));
-         }},
+        {"a source of the output folder", "模板生成目录/a.txt", [](const fs::path&) {}, false},
+        {"a source hard-linked into it", "src/a.txt", hardLink, false},
+        {"a source that is that file by a link the system does not tell", "src/a.txt", hardLink, true},
 #ifndef _WIN32
         {"a source that links into it", "src/a.txt",
          [](const fs::path& root) {
              fs::rename(root / "src/a.txt", root / P("模板生成目录/a.txt"));
              fs::create_symlink(root / P("模板生成目录/a.txt"), root / "src/a.txt");
-         }},
+         },
+         false},
 #endif
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
+        fakes::FaultyDisk disk;
+        if (c.hideLinks) {
+            disk.HideLinks();
+        }
+        files_ = &disk;
         fs::remove_all(Out());
         fs::remove_all(temp_ / "src");
         fs::create_directories(Out());
@@ -145,6 +153,7 @@ TEST_F(RunSafetyTest, PagesThatWouldReplaceASourceAreNotWritten) {
         EXPECT_EQ(result.pagesWritten, 1);
         EXPECT_EQ(ReadBytes(source), "source");
         EXPECT_EQ(ReadBytes(Out() / "a.txt"), "source");
+        files_ = &disk_;
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <new>
+#include <system_error>
 
 #include "RunFixture.h"
 #include "fakes/RecordingOptions.h"
@@ -56,10 +58,11 @@ TEST_F(RunGenerationTest, PlaceholdersInsideABodyStayLiteral) {
     EXPECT_EQ(Page("a.txt"), "a:" + body + ":a");
 }
 
+// A link holds no slot: its "#", which a URL reads as a fragment's start, is escaped.
 TEST_F(RunGenerationTest, EachSlotValueGoesThroughTheReplacementsThatFollowIt) {
-    options_.templates[0] = G("#本篇链接#");
-    Run({Source("x#本篇标题#.txt")});  // the link brings in a title slot, filled next
-    EXPECT_EQ(Page("x#本篇标题#.txt"), G("xx#本篇标题#.txt"));
+    options_.templates[0] = G("#本篇标题#|#本篇链接#");
+    Run({Source("x#上一篇标题#.txt")});  // the title brings in a slot, filled next
+    EXPECT_EQ(Page("x#上一篇标题#.txt"), G("x没有上一篇了|x%23上一篇标题%23.txt"));
 }
 
 TEST_F(RunGenerationTest, TwoSourcesWithOneOutputNameLeaveTheLaterPage) {
@@ -177,6 +180,20 @@ TEST_F(RunGenerationTest, HandsOverEventsAtEveryStepOfAnArticle) {
     EXPECT_EQ(host_.eventsAtArticleDone[1] - host_.eventsAtArticleDone[0], 8);
     EXPECT_EQ(host_.eventsAtArticleDone[2] - host_.eventsAtArticleDone[1], 7);
     EXPECT_EQ(host_.events - host_.eventsAtArticleDone[2], 1);
+}
+
+// Memory that runs out while a page is made fails that page alone, with its cause; the run goes on.
+TEST_F(RunGenerationTest, APageThatRunsOutOfMemoryFailsAlone) {
+    options_.templates[0] = G("#随机篇标题#|#随机篇链接#");
+    Run(Sources(3));
+    const int fillingMiddlePage = host_.eventsAtArticleDone[1];  // its random slots hand over last
+    host_ = fakes::ScriptedHost{};
+    host_.atEvent[fillingMiddlePage] = [] { throw std::bad_alloc(); };
+    const RunResult result = Run(Sources(3));
+    EXPECT_EQ(result.articlePageFailures,
+              (std::vector<PageFailure>{{"a2.txt", std::make_error_code(std::errc::not_enough_memory)}}));
+    EXPECT_EQ(result.pagesWritten + result.pagesUnchanged, 2);
+    EXPECT_EQ(host_.articlesDone.size(), 3U);
 }
 
 TEST_F(RunGenerationTest, ShowsProgressThenSetsTheTitleBackAndReports) {

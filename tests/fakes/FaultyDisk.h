@@ -43,9 +43,16 @@ public:
         const std::lock_guard lock(mutex_);
         pipes_.insert(path);
     }
+    /// Links and hard links look like plain files of one name, as Wine shows a Unix symbolic link:
+    /// only the file's identity tells.
+    void HideLinks() {
+        const std::lock_guard lock(mutex_);
+        hideLinks_ = true;
+    }
     /// No fault any more: the real disk alone.
     void ClearFaults() {
         const std::lock_guard lock(mutex_);
+        hideLinks_ = false;
         spaceLeft_.reset();
         readFaults_.clear();
         writeFaults_.clear();
@@ -105,7 +112,7 @@ public:
     }
 
     platform::PathInfo Classify(const std::filesystem::path& path) override {
-        platform::PathInfo info = disk_.Classify(path);
+        platform::PathInfo info = Seen(disk_.Classify(path));
         const std::lock_guard lock(mutex_);
         if (pipes_.count(path) != 0) {
             info.kind = platform::PathKind::Fifo;
@@ -122,6 +129,15 @@ public:
     }
 
 private:
+    platform::PathInfo Seen(platform::PathInfo info) {
+        const std::lock_guard lock(mutex_);
+        if (hideLinks_ && info.kind != platform::PathKind::Missing) {
+            info.isLink = false;
+            info.linkCount = 1;
+        }
+        return info;
+    }
+
     std::optional<std::error_code> ReadFault(const std::filesystem::path& path) {
         const std::lock_guard lock(mutex_);
         if (pipes_.count(path) != 0) {
@@ -188,7 +204,7 @@ private:
         const std::filesystem::path& Path() const override { return folder_->Path(); }
         platform::PathInfo Info() override { return folder_->Info(); }
         platform::PathInfo Classify(const std::filesystem::path& name) override {
-            return folder_->Classify(name);
+            return disk_.Seen(folder_->Classify(name));
         }
         platform::FileRead ReadFile(const std::filesystem::path& name, std::uint64_t cap) override {
             if (const std::optional<std::error_code> cause = disk_.ReadFault(Path() / name)) {
@@ -212,6 +228,11 @@ private:
         std::error_code ListEntries(const std::function<void(const platform::FolderEntry&)>& each) override {
             return folder_->ListEntries(each);
         }
+        std::error_code FindFiles(const std::set<platform::FileIdentity>& files,
+                                  const std::function<void(const std::filesystem::path&,
+                                                           const platform::FileIdentity&)>& found) override {
+            return folder_->FindFiles(files, found);
+        }
         bool Empty() override { return folder_->Empty(); }
         void RemoveStaleTemporaries() override { folder_->RemoveStaleTemporaries(); }
         std::error_code RemoveFile(const std::filesystem::path& name) override {
@@ -228,6 +249,7 @@ private:
 
     platform::LocalDisk disk_;
     std::mutex mutex_;
+    bool hideLinks_ = false;
     std::optional<std::uint64_t> spaceLeft_;
     std::map<std::filesystem::path, std::error_code> readFaults_;
     std::map<std::filesystem::path, std::error_code> writeFaults_;

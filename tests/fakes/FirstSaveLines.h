@@ -21,6 +21,7 @@ inline constexpr const char* kFirstSaveLines[] = {
     "匹配式=(.+)[_-].*",
     "替换式=$1",
     "固定随机链接=假",
+    "非GBK字符转为实体=真",
 };
 
 }  // namespace tessivane::testing

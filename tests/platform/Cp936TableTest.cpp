@@ -4,6 +4,7 @@
 
 #include <array>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -101,6 +102,35 @@ TEST(Cp936TableTest, EveryBmpCharacterReadsAsWindowsWritesIt) {
         utf16.Check(name, Hex(Utf16ToText(units)), want);
         if (!IsSurrogate(c)) {  // a surrogate has no UTF-8 form
             utf8.Check(name, Hex(Utf8ToText(Utf8Of(c))), want);
+        }
+    }
+}
+
+// With references, a character is its GBK bytes where the table takes it there and back as itself,
+// and its reference anywhere else: a best fit of the table is no form of its own.
+TEST(Cp936TableTest, EveryBmpCharacterWithoutAGbkFormOfItsOwnReadsAsItsReference) {
+    std::map<std::string, char32_t> back;
+    for (const Row& row : ReadTable("mbtable.tsv")) {
+        back[row.left] = static_cast<char32_t>(std::stoul(row.right, nullptr, 16));
+    }
+    std::array<std::string, 0x10000> expected;
+    for (char32_t c = 1; c <= 0xFFFF; ++c) {
+        expected[c] = Hex("&#" + std::to_string(IsSurrogate(c) ? 0xFFFD : c) + ";");
+    }
+    for (const Row& row : ReadTable("wctable.tsv")) {
+        const auto c = static_cast<char32_t>(std::stoul(row.left, nullptr, 16));
+        if (c != 0 && back.contains(row.right) && back[row.right] == c) {
+            expected[c] = row.right;
+        }
+    }
+    Differences utf16("UTF-16 reader with references");
+    Differences utf8("UTF-8 reader with references");
+    for (char32_t c = 1; c <= 0xFFFF; ++c) {
+        const std::string name = "U+" + Hex(std::string{static_cast<char>(c >> 8U), static_cast<char>(c)});
+        const std::string units{static_cast<char>(c & 0xFFU), static_cast<char>(c >> 8U)};
+        utf16.Check(name, Hex(Utf16ToText(units, NonGbk::Reference)), expected[c]);
+        if (!IsSurrogate(c)) {
+            utf8.Check(name, Hex(Utf8ToText(Utf8Of(c), NonGbk::Reference)), expected[c]);
         }
     }
 }

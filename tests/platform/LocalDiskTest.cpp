@@ -50,7 +50,8 @@ TEST_F(LocalDiskTest, ReadsGiveTheCauseOfEachFailure) {
         {dir_ / "f", 5, {}, ""},
     };
 #ifdef _WIN32
-    cases.push_back({dir_ / "nul.txt", kReadCap, FileError::DeviceName, "a name Windows keeps for a device"});
+    cases.push_back(
+        {dir_ / "nul.txt", kReadCap, FileError::DeviceName, "a name Windows reserves for a device"});
 #else
     fs::create_symlink(dir_ / "nowhere", dir_ / "dangling");
     ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);  // opening it must not block
@@ -134,6 +135,29 @@ TEST_F(LocalDiskTest, ClassifyTellsHardLinksOfOneFile) {
     EXPECT_TRUE(SameFile(file, disk_.Classify(dir_ / "hard")));
     EXPECT_FALSE(SameFile(file, disk_.Classify(dir_ / "other")));
     EXPECT_EQ(disk_.Classify(dir_ / "other").linkCount, 1u);
+}
+
+// A folder's entries found by the files they are, whatever name leads to them: the file itself and
+// another name of it, not a file of like bytes; links of their own are left out (on POSIX).
+TEST_F(LocalDiskTest, EntriesAreFoundByTheFileTheyAre) {
+    ASSERT_FALSE(Write(dir_ / "x.txt", "x"));
+    ASSERT_FALSE(disk_.CreateFolder(dir_ / "site"));
+    ASSERT_FALSE(Write(dir_ / "site/own.htm", "own"));
+    ASSERT_FALSE(Write(dir_ / "site/alike.htm", "x"));
+    fs::create_hard_link(dir_ / "x.txt", dir_ / "site/中.htm");
+#ifndef _WIN32
+    fs::create_symlink(dir_ / "x.txt", dir_ / "site/link.htm");
+#endif
+    const FileIdentity x = FileIdentity::Of(disk_.Classify(dir_ / "x.txt"));
+    const FileIdentity own = FileIdentity::Of(disk_.Classify(dir_ / "site/own.htm"));
+    std::error_code error;
+    const std::unique_ptr<Folder> site = disk_.OpenFolder(dir_ / "site", error);
+    ASSERT_TRUE(site) << error.message();
+    std::map<std::string, FileIdentity> found;
+    EXPECT_FALSE(site->FindFiles({x, own}, [&](const fs::path& name, const FileIdentity& file) {
+        found.emplace(PathToUtf8(name), file);
+    }));
+    EXPECT_EQ(found, (std::map<std::string, FileIdentity>{{"own.htm", own}, {"中.htm", x}}));
 }
 
 TEST_F(LocalDiskTest, ListingGivesEveryEntryWithItsKind) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "fakes/TempFolder.h"
+#include "fakes/Win32RawName.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/LocalDisk.h"
@@ -46,8 +47,10 @@ TEST_F(LocalDiskWin32Test, AFileAnotherProgramHoldsOpenIsNeitherReadNorReplaced)
     const std::error_code write = Write(dir_ / "中文.htm", "new");
     const std::error_code read = disk_.ReadFile(dir_ / "中文.htm", kReadCap).error;
     CloseHandle(held);
-    EXPECT_EQ(write, std::errc::permission_denied) << write.message();
-    EXPECT_EQ(read, std::errc::permission_denied) << read.message();
+    EXPECT_EQ(write, std::errc::permission_denied);
+    EXPECT_EQ(write.message(), "Permission denied: another program has it open");
+    EXPECT_EQ(read, std::errc::permission_denied);
+    EXPECT_EQ(read.message(), "Permission denied: another program has it open");
     EXPECT_EQ(Read(dir_ / "中文.htm"), "old");
     EXPECT_EQ(Names(), std::set<std::string>{"中文.htm"});
 }
@@ -72,17 +75,41 @@ TEST_F(LocalDiskWin32Test, NamesWindowsKeepsOrRefusesAreNeverWritten) {
         const char* name;
         FileError cause;
     } cases[] = {
-        {"CON", FileError::DeviceName},          {"nul.htm", FileError::DeviceName},
-        {"Com1.txt", FileError::DeviceName},     {"LPT9.tar.gz", FileError::DeviceName},
-        {"aux .htm", FileError::DeviceName},     {"a.htm.", FileError::NameNotAllowed},
-        {"a.htm ", FileError::NameNotAllowed},   {"a?b.htm", FileError::NameNotAllowed},
-        {"ab:c.htm", FileError::NameNotAllowed}, {"a*b<c>|\".htm", FileError::NameNotAllowed},
+        {"CON", FileError::DeviceName},
+        {"nul.htm", FileError::DeviceName},
+        {"Com1.txt", FileError::DeviceName},
+        {"LPT9.tar.gz", FileError::DeviceName},
+        {"aux .htm", FileError::DeviceName},
+        {"a.htm.", FileError::NameNotAllowed},
+        {"a.htm ", FileError::NameNotAllowed},
+        {"a?b.htm", FileError::CharacterNotAllowed},
+        {"ab:c.htm", FileError::CharacterNotAllowed},
+        {"a*b<c>|\".htm", FileError::CharacterNotAllowed},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Write(dir_ / c.name, "x"), c.cause) << c.name;
     }
     EXPECT_TRUE(Names().empty());
     EXPECT_EQ(disk_.ReadFile(dir_ / "con.txt", kReadCap).error, FileError::DeviceName);
+}
+
+// A name that a listing gives but that Windows cuts when it opens it (made through "\\?\", or on a
+// Linux disk under Wine) is named with that reason, not as missing: it would open another file.
+TEST_F(LocalDiskWin32Test, ListedNamesThatWindowsCannotOpenAreNamedWithTheReason) {
+    const testing::RawNamedFile dot(dir_ / "a.txt.");
+    const testing::RawNamedFile blank(dir_ / "b.txt ");
+    ASSERT_TRUE(dot.Made() && blank.Made());
+    ASSERT_FALSE(Write(dir_ / "a.txt", "another file"));
+    std::set<std::string> failed;
+    EXPECT_FALSE(disk_.ListFolder(dir_.path(), [&](const FolderEntry& entry) {
+        const std::error_code error = disk_.ReadFile(entry.path, kReadCap).error;
+        if (error) {
+            EXPECT_EQ(error, FileError::NameNotAllowed);
+            EXPECT_EQ(error.message(), "a name ending in a dot or a blank, which Windows drops");
+            failed.insert(PathToUtf8(entry.path.filename()));
+        }
+    }));
+    EXPECT_EQ(failed, (std::set<std::string>{"a.txt.", "b.txt "}));
 }
 
 // The file system ignores case: another spelling of a name reaches the same file.

@@ -115,6 +115,8 @@ TEST(ProfileBehaviourTest, WritesIntoAnExistingFileChangeOnlyTheirLine) {
         {"a key after a CR-only last line", "[App]\rk=1", "j", "2", "[App]\rk=1\r\nj=2\r\n"},
         {"a line with blanks is rewritten without them", G("[App]\r\n去掉首行 = 真\r\n"), G("去掉首行"),
          G("假"), G("[App]\r\n去掉首行=假\r\n")},
+        {"a line that reads as the value stays as it is", "[App]\r\nK = \"v\"\r\n", "k", "v",
+         "[App]\r\nK = \"v\"\r\n"},
         {"a value with a zero byte is replaced whole", "[App]\r\nk=htm" + zero + "zz\r\n", "k", "html",
          "[App]\r\nk=html\r\n"},
         {"a value with blanks at its ends is quoted", "", "k", " a ", "[App]\r\nk=\" a \"\r\n"},

@@ -90,6 +90,7 @@ TEST_F(SavedSettingsTest, WithNoFilesEveryOptionKeepsItsDesignedValue) {
     EXPECT_TRUE(options.dropFirstLine);
     EXPECT_EQ(options.pageSize, "50");
     EXPECT_EQ(options.matchText, "(.+)[_-].*");
+    EXPECT_TRUE(options.nonGbkAsReferences);  // absent means on
 }
 
 struct StoredCase {
@@ -117,6 +118,8 @@ const StoredCase kStoredCases[] = {
     {"去掉首行", " 真\t", [](const GenerationOptions& o) { EXPECT_TRUE(o.dropFirstLine); }},
     {"扩展名", " \"html\" ", [](const GenerationOptions& o) { EXPECT_EQ(o.extension, "html"); }},
     {"替换式", "\" $1 \"", [](const GenerationOptions& o) { EXPECT_EQ(o.replaceText, " $1 "); }},
+    {"非GBK字符转为实体", "假", [](const GenerationOptions& o) { EXPECT_FALSE(o.nonGbkAsReferences); }},
+    {"非GBK字符转为实体", "真", [](const GenerationOptions& o) { EXPECT_TRUE(o.nonGbkAsReferences); }},
 };
 
 TEST_F(SavedSettingsTest, StoredValuesAreClampedAsTheControlsWouldHoldThem) {
@@ -156,6 +159,7 @@ TEST_F(SavedSettingsTest, FilesOfOtherToolsLoadEveryOptionAndASaveKeepsThem) {
         "使用正则=假",
         "匹配式=\" (.+)_ \"",
         "替换式=$1",
+        "非GBK字符转为实体=假",
     };
     const auto check = [](const GenerationOptions& o, const std::string& what) {
         EXPECT_EQ(o.templateIndex, 3) << what;
@@ -168,6 +172,7 @@ TEST_F(SavedSettingsTest, FilesOfOtherToolsLoadEveryOptionAndASaveKeepsThem) {
         EXPECT_EQ(o.encoding, Encoding::Utf8) << what;
         EXPECT_EQ(o.matchText, " (.+)_ ") << what;
         EXPECT_EQ(o.replaceText, "$1") << what;
+        EXPECT_FALSE(o.nonGbkAsReferences) << what;
     };
     for (const std::string_view separator : {" = ", "=", "\t=  "}) {
         for (const std::string_view lineEnd : {"\n", "\r", "\r\n"}) {

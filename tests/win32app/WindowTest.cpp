@@ -145,14 +145,20 @@ TEST_F(WindowTest, TypedChineseAndAPlaceholderLandInTheSavedTemplateAtTheCaret) 
     window.Type("编辑框模板3", L"你好世界");
     window.SetSelection("编辑框模板3", 2, 2);
     window.Click("按钮本篇标题");
-    // A character GBK lacks shows at once as what saving writes for it; one beyond the BMP, typed
-    // as two units, is one such character.
+    // A character GBK lacks shows at once as its reference, which is what saving writes for it; one
+    // beyond the BMP, typed as two units, is one such character.
     window.Type("编辑框模板3", L"한\U0001F600！");
-    EXPECT_EQ(window.State("编辑框模板3").text, L"你好#本篇标题#??！世界");
+    EXPECT_EQ(window.State("编辑框模板3").text, L"你好#本篇标题#&#54620;&#128512;！世界");
+    // An option's box takes "?" for it, whatever the option says.
+    window.SetSelection("编辑框目录过滤", 0, -1);
+    window.Type("编辑框目录过滤", L"\u00A9");
+    EXPECT_EQ(window.State("编辑框目录过滤").text, L"?");
     ASSERT_TRUE(window.CloseAndWait());
-    EXPECT_EQ(ReadBytes(ProgramFolder() / L"模板3"), platform::Utf8ToGbk("你好#本篇标题#??！世界"));
-    EXPECT_NE(ReadBytes(ProgramFolder() / L"程序配置.ini").find(platform::Utf8ToGbk("模板序号=2")),
-              std::string::npos);
+    EXPECT_EQ(ReadBytes(ProgramFolder() / L"模板3"),
+              platform::Utf8ToGbk("你好#本篇标题#&#54620;&#128512;！世界"));
+    const std::string settings = ReadBytes(ProgramFolder() / L"程序配置.ini");
+    EXPECT_NE(settings.find(platform::Utf8ToGbk("模板序号=2")), std::string::npos);
+    EXPECT_NE(settings.find(platform::Utf8ToGbk("非GBK字符转为实体=真")), std::string::npos);
 }
 
 void PutOnClipboard(std::wstring_view text) {
@@ -164,6 +170,24 @@ void PutOnClipboard(std::wstring_view text) {
     EmptyClipboard();
     SetClipboardData(CF_UNICODETEXT, memory);
     CloseClipboard();
+}
+
+// With 非GBK字符转为实体=假 a template takes "?" for a character GBK lacks, typed or pasted, and the
+// setting is saved as it was.
+TEST_F(WindowTest, WithReferencesOffATemplateTakesWhatSavingWritesForIt) {
+    std::filesystem::create_directories(ProgramFolder());
+    WriteBytes(ProgramFolder() / L"程序配置.ini",
+               platform::Utf8ToGbk("[基本配置]\r\n非GBK字符转为实体=假\r\n"));
+    WindowDriver& window = Start();
+    window.SetSelection("编辑框模板1", 0, -1);
+    window.Type("编辑框模板1", L"\u00A9\U0001F600");
+    PutOnClipboard(L"\u2122x");
+    SendMessageW(window.Control("编辑框模板1"), WM_PASTE, 0, 0);
+    EXPECT_EQ(window.State("编辑框模板1").text, L"???x");
+    ASSERT_TRUE(window.CloseAndWait());
+    EXPECT_EQ(ReadBytes(ProgramFolder() / L"模板1"), "???x");
+    EXPECT_NE(ReadBytes(ProgramFolder() / L"程序配置.ini").find(platform::Utf8ToGbk("非GBK字符转为实体=假")),
+              std::string::npos);
 }
 
 TEST_F(WindowTest, ThePageSizeTakesDigitsAndMinusOnlyTypedOrPasted) {

@@ -30,17 +30,20 @@ TEST(ControlTableTest, EveryNameIsThereOnceAndEveryParentComesBeforeItsChildren)
     EXPECT_EQ(FindControl("按钮不存在"), nullptr);
 }
 
-// Each option's control is named and made as the option table says, and it is found by its option.
+// Each option's control is named and made as the option table says, and it is found by its option;
+// an option the table gives no control has none.
 TEST(ControlTableTest, EveryOptionHasOneControlOfItsKind) {
     for (const settings::OptionRow& option : settings::kOptionRows) {
         SCOPED_TRACE(option.field);
-        const ControlRow& row = OptionControl(option.id);
-        EXPECT_EQ(row.option, option.id);
-        EXPECT_EQ(NameOf(row), Chars(option.control));
         const int controls = static_cast<int>(
             std::count_if(Controls().begin(), Controls().end(),
                           [&](const ControlRow& other) { return other.option == option.id; }));
-        EXPECT_EQ(controls, 1);
+        EXPECT_EQ(controls, option.HasControl() ? 1 : 0);
+        if (option.HasControl()) {
+            const ControlRow& row = OptionControl(option.id);
+            EXPECT_EQ(row.option, option.id);
+            EXPECT_EQ(NameOf(row), Chars(option.control));
+        }
     }
     EXPECT_EQ(OptionControl(OptionId::templateIndex).kind, ControlKind::TabControl);
     EXPECT_EQ(OptionControl(OptionId::titleSource).kind, ControlKind::ComboBox);
@@ -142,7 +145,9 @@ TEST(ControlTableTest, EveryCommandIsWithinTheTabKeysReach) {
         }));
     }
     for (const settings::OptionRow& option : settings::kOptionRows) {
-        EXPECT_TRUE(TakesFocus(OptionControl(option.id))) << option.field;
+        if (option.HasControl()) {
+            EXPECT_TRUE(TakesFocus(OptionControl(option.id))) << option.field;
+        }
     }
 }
 

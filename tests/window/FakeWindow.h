@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -69,6 +70,7 @@ public:
     void InsertIntoTemplate(int index, std::string_view utf8) override { inserted.emplace_back(index, utf8); }
     void ShowTemplate(int index, bool shown) override { shownTemplates[index] = shown; }
     void FocusTemplate(int index) override { focusedTemplate = index; }
+    void SetTemplateInput(platform::NonGbk nonGbk) override { templateInput = nonGbk; }
 
     void SetImportCaption(ImportButton button, std::string_view utf8) override {
         captions[button] = utf8;
@@ -111,6 +113,7 @@ public:
     std::vector<std::pair<int, std::string>> inserted;
     std::map<int, bool> shownTemplates;
     int focusedTemplate = -1;
+    std::optional<platform::NonGbk> templateInput;  // as the model last set it
     bool tabsHaveFocus = false;
     std::map<ImportButton, std::string> captions;
     std::vector<std::string> captionLog;

@@ -36,8 +36,26 @@ TEST(OptionTransferTest, EveryOptionReadsBackAsItWasShown) {
     const settings::GenerationOptions changed = Changed();
     FakeView view;
     for (const settings::OptionRow& row : settings::kOptionRows) {
-        ShowOption(view, row.id, engine::ValueOf(changed, row.id));
-        EXPECT_EQ(ReadOption(view, row.id), engine::ValueOf(changed, row.id)) << row.field;
+        if (row.HasControl()) {
+            ShowOption(view, row.id, engine::ValueOf(changed, row.id));
+            EXPECT_EQ(ReadOption(view, row.id), engine::ValueOf(changed, row.id)) << row.field;
+        }
+    }
+}
+
+// The controls hold what they show; the options without one come from what the window loaded.
+TEST(OptionTransferTest, EveryOptionIsReadFromItsControlOrFromTheLoadedOptions) {
+    const settings::GenerationOptions changed = Changed();
+    const settings::GenerationOptions designed;
+    FakeView view;
+    TemplateTexts templates;
+    ShowOptions(changed, view, templates);
+    EXPECT_EQ(view.templateInput, platform::NonGbk::BestFit);  // changed: references off
+    const settings::GenerationOptions read = ReadOptions(view, templates, designed);
+    for (const settings::OptionRow& row : settings::kOptionRows) {
+        EXPECT_EQ(engine::ValueOf(read, row.id),
+                  engine::ValueOf(row.HasControl() ? changed : designed, row.id))
+            << row.field;
     }
 }
 

@@ -53,9 +53,12 @@ TEST_F(WindowSettingsTest, AFirstStartShowsTheDesignedValuesAndClosingWritesThem
     EXPECT_TRUE(std::filesystem::is_empty(SettingsFolder()));
     const settings::GenerationOptions designed = settings::DesignedOptions();
     for (const settings::OptionRow& row : settings::kOptionRows) {
-        EXPECT_EQ(ReadOption(view_, row.id), engine::ValueOf(designed, row.id)) << row.field;
+        if (row.HasControl()) {
+            EXPECT_EQ(ReadOption(view_, row.id), engine::ValueOf(designed, row.id)) << row.field;
+        }
     }
     EXPECT_EQ(view_.values.templates, designed.templates);
+    EXPECT_EQ(view_.templateInput, platform::NonGbk::Reference);
 
     view_.Close();
     std::vector<std::string> expected;
@@ -68,6 +71,41 @@ TEST_F(WindowSettingsTest, AFirstStartShowsTheDesignedValuesAndClosingWritesThem
     for (int number = 3; number <= 5; ++number) {
         EXPECT_TRUE(std::filesystem::exists(TemplateFile(number))) << number;
         EXPECT_EQ(Read(TemplateFile(number)), "") << number;
+    }
+}
+
+// 非GBK字符转为实体 has no control: the window keeps it as the settings file gave it (absent is on),
+// tells the template boxes how to take what GBK lacks, runs with it and saves it back as it was.
+TEST_F(WindowSettingsTest, AnOptionWithoutAControlGoesFromTheFileToTheBoxesTheRunAndBack) {
+    const struct {
+        const char* file;
+        platform::NonGbk input;
+        const char* page;
+        const char* saved;
+    } cases[] = {
+        {"[基本配置]\r\n", platform::NonGbk::Reference, "&#169;", "非GBK字符转为实体=真"},
+        {"[基本配置]\r\n非GBK字符转为实体=假\r\n", platform::NonGbk::BestFit, "?", "非GBK字符转为实体=假"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        tessivane::testing::WriteBytes(SettingsFile(), G(c.file));
+        Open();
+        EXPECT_EQ(view_.templateInput, c.input);
+        view_.values.encoding = settings::Encoding::Utf8;
+        view_.values.cutBetween = false;
+        view_.values.templates[0] = G("#导入的文件内容#");
+        const std::filesystem::path source = WorkFolder() / "a.txt";
+        tessivane::testing::WriteBytes(source, "\xC2\xA9");
+        dialogs_.files = {source};
+        Press("按钮文件导入");
+        EXPECT_EQ(Read(WorkFolder() / platform::Utf8ToPath("模板生成目录") / "a.txt"), c.page);
+
+        view_.Close();
+        ASSERT_TRUE(closed_);
+        const std::vector<std::string> lines = Lines(Read(SettingsFile()));
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), G(c.saved)), 1);
+        view_ = FakeView{};
+        view_.onClose = [this] { closed_ = model_->CloseRequested(); };
     }
 }
 
