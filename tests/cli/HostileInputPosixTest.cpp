@@ -170,6 +170,11 @@ TEST_F(HostileInputPosixTest, APageBeyondTheFileSizeLimitFailsAloneWithItsCause)
 // be opened is named with its cause, and a folder that cannot be listed stops the run before it
 // starts: none of it ends as success.
 TEST_F(HostileInputPosixTest, TooFewFileDescriptorsAreNamedAndFailTheStatus) {
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' runtime opens a pipe to tell readable memory apart; without one it takes an
+    // object's type for a fault.
+    GTEST_SKIP() << "the sanitizers' runtime needs descriptors of its own";
+#else
     const auto fourDescriptors = [] {
         const rlimit limit{4, 4};
         ::setrlimit(RLIMIT_NOFILE, &limit);
@@ -193,6 +198,7 @@ TEST_F(HostileInputPosixTest, TooFewFileDescriptorsAreNamedAndFailTheStatus) {
     EXPECT_EQ(WEXITSTATUS(folder.status), 2) << folder.err;
     EXPECT_EQ(folder.err, "tessivane-cli: cannot list --folder " + U8(root_ / "src") + ": " + cause + "\n");
     EXPECT_FALSE(fs::exists(site_));
+#endif
 }
 
 // A reader of stdout that went away ends the program by the closed pipe's signal, quietly, as

@@ -91,9 +91,7 @@ TEST_P(KeysTest, ControlPageDownSwitchesTheTemplateAndReturnOrSpacePressesAFocus
     ASSERT_NE(help, nullptr);
     EXPECT_NE(WindowDriver::DialogText(help).find(L"通过模板设置"), std::wstring::npos);
     PostMessageW(help, WM_COMMAND, IDOK, 0);
-    for (int wait = 0; wait < 100 && IsWindow(help); ++wait) {
-        Sleep(50);
-    }
+    ASSERT_TRUE(WindowDriver::WaitGone(help));
 
     window.PressKey(VK_TAB);
     ASSERT_EQ(NameOfControl(window.Focus()), "超级链接框保存");

@@ -31,6 +31,7 @@ TEST_P(SavingTest, AFailedSaveNamesTheFileAndTheWindowKeepsTheEditUntilTheUserLe
     EXPECT_NE(text.find((ProgramFolder() / L"模板1").wstring() + L"：文件是只读的"), std::wstring::npos);
     EXPECT_EQ(text.find(L"保存完毕"), std::wstring::npos);
     PostMessageW(message, WM_COMMAND, IDOK, 0);
+    ASSERT_TRUE(WindowDriver::WaitGone(message));
 
     window.PostClose();
     HWND question = window.WaitForDialog(L"信息：");
@@ -39,6 +40,7 @@ TEST_P(SavingTest, AFailedSaveNamesTheFileAndTheWindowKeepsTheEditUntilTheUserLe
     EXPECT_EQ(TextOf(GetDlgItem(question, IDYES)), L"是");
     EXPECT_EQ(TextOf(GetDlgItem(question, IDNO)), L"否");
     PostMessageW(question, WM_COMMAND, IDYES, 0);
+    ASSERT_TRUE(WindowDriver::WaitGone(question));
     EXPECT_FALSE(window.Ended(1s));
     EXPECT_EQ(window.State("编辑框模板1").text.substr(0, 8), L"新的<html>");
 

@@ -200,6 +200,17 @@ HWND WindowDriver::WaitForDialog(std::wstring_view caption, std::chrono::millise
     return WaitForTopLevel(process_.dwProcessId, L"#32770", caption, timeout);
 }
 
+bool WindowDriver::WaitGone(HWND window, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (IsWindow(window)) {
+        if (std::chrono::steady_clock::now() >= end) {
+            return false;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    return true;
+}
+
 LRESULT WindowDriver::SendText(HWND window, UINT message, WPARAM wParam, std::wstring_view text) const {
     const std::wstring copy(text);
     const std::size_t bytes = (copy.size() + 1) * sizeof(wchar_t);

@@ -62,6 +62,9 @@ public:
     /// A dialog box of the program (a message box, the folder browser) with that caption, or
     /// any caption when it is empty; none after the timeout.
     HWND WaitForDialog(std::wstring_view caption, std::chrono::milliseconds timeout = 20s) const;
+    /// Whether the window is gone before the timeout: a box answered closes a moment later, and
+    /// the next box of the same caption must not be taken for it.
+    static bool WaitGone(HWND window, std::chrono::milliseconds timeout = 20s);
     /// Sends a message whose lParam is a text, copied into the program's memory for the call: a
     /// message Windows does not carry across processes itself (BFFM_SETSELECTIONW).
     LRESULT SendText(HWND window, UINT message, WPARAM wParam, std::wstring_view text) const;
